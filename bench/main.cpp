@@ -1,5 +1,6 @@
 // bsudoku-bench: enters each puzzle of a file as givens on the main window, runs "Lösen" on it
-// and reports the grid found, the solver's repaints and the time of every search.
+// and reports the grid found, the solver's repaints and the time of every search, beside the
+// time of the same search with nothing drawn.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/backends.h"
+#include "bench/bare_search.h"
 #include "bench/bench_backend.h"
 #include "bench/puzzles.h"
 #include "model/fenster1.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
 
   using Clock = std::chrono::steady_clock;
   std::vector<double> rates;
+  std::vector<double> bareRates;
+  int differing = 0;  // searches whose bare twin took other steps or found another grid
   double total = 0;
   double slowestFrameRate = -1;  // frames per second of the searches longer than 0.2 s, lowest
   for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
@@ -102,7 +106,19 @@ int main(int argc, char** argv) {
     total += seconds;
     if (seconds > 0) rates.push_back(static_cast<double>(repaints) / seconds);
 
-    std::printf("%s %lld %.6f", window.flag_bruteSolved ? cellsOf(window.feld).c_str() : "-", repaints, seconds);
+    // The bare search right after the real one, so that both see the same load.
+    const auto bareStart = Clock::now();
+    const bench::BareResult bare = bench::bareSearch(puzzle);
+    const double bareSeconds = std::chrono::duration<double>(Clock::now() - bareStart).count();
+    if (bareSeconds > 0) bareRates.push_back(static_cast<double>(bare.steps) / bareSeconds);
+    const std::string found = window.flag_bruteSolved ? cellsOf(window.feld) : "-";
+    if (bare.steps != repaints || (bare.solved ? bare.cells : "-") != found) {
+      ++differing;
+      std::cerr << "bsudoku-bench: Rätsel " << i + 1 << ": die Suche ohne Zeichnen ging anders (" << bare.steps
+                << " Schritte, " << repaints << " Neuzeichnungen)\n";
+    }
+
+    std::printf("%s %lld %.6f", found.c_str(), repaints, seconds);
     if (framesPresented) {
       const long long presented = framesPresented() - frames;
       std::printf(" %lld", presented);
@@ -111,7 +127,7 @@ int main(int argc, char** argv) {
         slowestFrameRate = slowestFrameRate < 0 ? rate : std::min(slowestFrameRate, rate);
       }
     }
-    std::printf("\n");
+    std::printf(" %.6f\n", bareSeconds);
   }
   std::printf("%zu %.6f %.0f", list.puzzles.size(), total, median(rates));
   if (framesPresented) {
@@ -121,7 +137,9 @@ int main(int argc, char** argv) {
       std::printf(" %.1f", slowestFrameRate);
     }
   }
-  std::printf("\n");
+  const double drawn = median(rates);
+  const double bareMedian = median(bareRates);
+  std::printf(" %.0f %.2f\n", bareMedian, drawn > 0 ? bareMedian / drawn : 0.0);
   RuntimeExit();
-  return 0;
+  return differing == 0 ? 0 : 1;
 }

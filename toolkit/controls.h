@@ -57,7 +57,7 @@ class Canvas final : public Control {
   ControlKind kind() const override { return ControlKind::Canvas; }
 
   // (Re)creates the pixel buffer for the current width and height at the given device scale.
-  void allocate(int scale = 1);
+  void allocate(int scale = 1, Raster::Drawing drawing = Raster::Drawing::Deferred);
   Raster* raster() { return raster_.get(); }
   Graphics* graphics() { return graphics_.get(); }
 

@@ -1,4 +1,4 @@
-// Pixel-exact drawing into a retained buffer.
+// Pixel-exact drawing into a retained buffer, recorded per cell and rasterised when read.
 #include "toolkit/raster.h"
 
 #include <algorithm>
@@ -27,48 +27,61 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-Raster::Raster(int width, int height, int scale)
+Raster::Raster(int width, int height, int scale, Drawing drawing)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       scale_(std::max(scale, 1)),
+      drawing_(drawing),
       pixels_(static_cast<std::size_t>(width_ * scale_) * static_cast<std::size_t>(height_ * scale_), 0xFFFFFFFFu),
       glyphs_(builtinGlyphs(scale_)) {}
 
 Color Raster::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color{255, 255, 255};
+  settle();
   const std::uint32_t p = pixels_[static_cast<std::size_t>(y * scale_) * static_cast<std::size_t>(deviceWidth()) +
                                   static_cast<std::size_t>(x * scale_)];
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
 void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {
-  if (glyphs) glyphs_ = std::move(glyphs);
+  if (!glyphs) return;
+  settle();  // recorded text is drawn with the glyphs it was laid out with
+  glyphs_ = std::move(glyphs);
 }
 
-void Raster::fillDevice(int x0, int y0, int x1, int y1, std::uint32_t value) {
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, deviceWidth());
-  y1 = std::min(y1, deviceHeight());
-  if (x0 >= x1 || y0 >= y1) return;
-  dirty_ = true;
-  const auto stride = static_cast<std::size_t>(deviceWidth());
-  // The solver fills a cell at every step, so this is the hottest loop of the game: fill the
-  // first row, then copy it (a block copy is far faster than a store per pixel).
-  std::uint32_t* first = pixels_.data() + static_cast<std::size_t>(y0) * stride + x0;
-  std::fill(first, first + (x1 - x0), value);
-  const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
-  for (int y = y0 + 1; y < y1; ++y) {
-    std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * stride + x0, first, bytes);
-  }
-}
+// ---- Recording ------------------------------------------------------------------------------
 
 void Raster::fillRect(int x, int y, int w, int h, Color c) {
-  if (w <= 0 || h <= 0) return;
-  const long s = scale_;
-  // Logical coordinates far outside the buffer are clamped before scaling, so nothing overflows.
-  auto dev = [&](long v, long limit) { return static_cast<int>(std::clamp(v, -1L, limit + 1) * s); };
-  fillDevice(dev(x, width_), dev(y, height_), dev(long{x} + w, width_), dev(long{y} + h, height_), argb(c));
+  const Area area = deviceArea(x, y, w, h);
+  if (area.empty()) return;
+  dirty_ = true;
+  if (drawing_ == Drawing::Immediate) {
+    paintRect(x, y, w, h, c);
+    return;
+  }
+  Op op;
+  op.color = c;
+  op.x = x;
+  op.y = y;
+  op.w = w;
+  op.h = h;
+  if (Cell* cell = cellAt(area.x0, area.y0)) {
+    if (cell->area == area) {
+      // The cell filled again: everything it held is covered, so only this fill remains. This
+      // is the solver's step, and it costs no pixel.
+      cell->ops[0] = op;
+      cell->count = 1;
+      queue(*cell);
+      return;
+    }
+    if (cell->area.contains(area)) {
+      // A smaller area inside a cell (a frame, an inner area): the cell goes to the pixels and
+      // makes room, so that the smaller area can become a cell and be refilled cheaply.
+      settleCell(*cell);
+      release(*cell);
+    }
+  }
+  fillOutsideCells(area, op);
 }
 
 void Raster::drawRect(int x, int y, int w, int h, Color c, int penWidth, int penHeight) {
@@ -82,12 +95,138 @@ void Raster::drawRect(int x, int y, int w, int h, Color c, int penWidth, int pen
 }
 
 void Raster::drawString(std::string_view text, int x, int baseline, Color c) {
-  const std::uint32_t value = argb(c);
+  const Area area = textArea(text, x, baseline);
+  if (area.empty()) return;
+  dirty_ = true;
+  if (drawing_ == Drawing::Immediate) {
+    paintString(text, x, baseline, c);
+    return;
+  }
+  if (text.size() <= kTextCapacity) {
+    Cell* cell = cellAt(area.x0, area.y0);
+    if (cell != nullptr && cell->area.contains(area)) {
+      Op op;
+      op.text = true;
+      op.length = static_cast<std::uint8_t>(text.size());
+      op.color = c;
+      op.x = x;
+      op.y = baseline;
+      std::copy(text.begin(), text.end(), op.chars.begin());
+      append(*cell, op);
+      return;
+    }
+  }
+  settleWithin(area);
+  paintString(text, x, baseline, c);
+}
+
+void Raster::settle() const {
+  if (pending_.empty()) return;
+  for (const std::uint16_t index : pending_) {
+    Cell& cell = cells_[index];
+    cell.queued = false;
+    settleCell(cell);
+  }
+  pending_.clear();
+}
+
+// ---- Cells ----------------------------------------------------------------------------------
+
+Raster::Cell* Raster::cellAt(int x, int y) {
+  if (owner_.empty()) return nullptr;
+  const std::uint16_t id = owner_[static_cast<std::size_t>(y) * static_cast<std::size_t>(deviceWidth()) + static_cast<std::size_t>(x)];
+  return id == 0 ? nullptr : &cells_[id - 1u];
+}
+
+void Raster::queue(Cell& cell) const {
+  if (cell.queued) return;
+  cell.queued = true;
+  pending_.push_back(static_cast<std::uint16_t>(&cell - cells_.data()));
+}
+
+void Raster::append(Cell& cell, const Op& op) {
+  if (cell.count == kOpsPerCell) settleCell(cell);
+  cell.ops[cell.count++] = op;
+  queue(cell);
+}
+
+void Raster::settleCell(Cell& cell) const {
+  for (std::uint8_t k = 0; k < cell.count; ++k) paint(cell.ops[k]);
+  cell.count = 0;
+}
+
+void Raster::release(Cell& cell) {
+  const auto index = static_cast<std::uint16_t>(&cell - cells_.data());
+  cell.count = 0;
+  cell.live = false;
+  const auto stride = static_cast<std::size_t>(deviceWidth());
+  for (int y = cell.area.y0; y < cell.area.y1; ++y) {
+    std::uint16_t* row = owner_.data() + static_cast<std::size_t>(y) * stride;
+    std::fill(row + cell.area.x0, row + cell.area.x1, std::uint16_t{0});
+  }
+  freeCells_.push_back(index);
+}
+
+void Raster::settleWithin(const Area& area) {
+  for (Cell& cell : cells_) {
+    if (cell.live && cell.count > 0 && cell.area.meets(area)) settleCell(cell);
+  }
+}
+
+void Raster::fillOutsideCells(const Area& area, const Op& op) {
+  bool inPart = false;
+  for (Cell& cell : cells_) {
+    if (!cell.live || !cell.area.meets(area)) continue;
+    if (area.contains(cell.area)) {
+      release(cell);  // covered whole: what it holds is dead
+    } else {
+      settleCell(cell);
+      inPart = true;
+    }
+  }
+  if (inPart || (freeCells_.empty() && cells_.size() >= kMaxCells)) {
+    paint(op);
+    return;
+  }
+  std::size_t index = cells_.size();
+  if (freeCells_.empty()) {
+    cells_.emplace_back();
+  } else {
+    index = freeCells_.back();
+    freeCells_.pop_back();
+  }
+  Cell& cell = cells_[index];
+  cell.area = area;
+  cell.live = true;
+  cell.ops[0] = op;
+  cell.count = 1;
+  if (owner_.empty()) owner_.assign(pixels_.size(), 0);
+  const auto stride = static_cast<std::size_t>(deviceWidth());
+  const auto id = static_cast<std::uint16_t>(index + 1);
+  for (int y = area.y0; y < area.y1; ++y) {
+    std::uint16_t* row = owner_.data() + static_cast<std::size_t>(y) * stride;
+    std::fill(row + area.x0, row + area.x1, id);
+  }
+  queue(cell);
+}
+
+// ---- Geometry -------------------------------------------------------------------------------
+
+Raster::Area Raster::deviceArea(int x, int y, int w, int h) const {
+  if (w <= 0 || h <= 0) return {};
+  const long s = scale_;
+  // Logical coordinates far outside the buffer are clamped before scaling, so nothing overflows.
+  auto dev = [&](long v, long limit) { return static_cast<int>(std::clamp(v, -1L, limit + 1) * s); };
+  return Area{std::max(dev(x, width_), 0), std::max(dev(y, height_), 0), std::min(dev(long{x} + w, width_), deviceWidth()),
+              std::min(dev(long{y} + h, height_), deviceHeight())};
+}
+
+template <class Visit>
+void Raster::layOut(std::string_view text, int x, int baseline, Visit&& visit) const {
   const long s = scale_;
   long penX = long{x} * s;
   long baseY = long{baseline} * s;
   const long startX = penX;
-  const auto stride = static_cast<std::size_t>(deviceWidth());
   std::size_t i = 0;
   while (i < text.size()) {
     const char32_t cp = nextCodePoint(text, i);
@@ -98,8 +237,67 @@ void Raster::drawString(std::string_view text, int x, int baseline, Color c) {
       continue;
     }
     const Glyph& g = glyphs_->glyph(cp);
-    const long gx = penX + g.left;
-    const long gy = baseY - g.top;
+    visit(g, penX + g.left, baseY - g.top);
+    penX += g.advance;
+    if (penX > (long{1} << 30)) break;  // nothing further can land inside the buffer
+  }
+}
+
+Raster::Area Raster::textArea(std::string_view text, int x, int baseline) const {
+  long x0 = deviceWidth();
+  long y0 = deviceHeight();
+  long x1 = 0;
+  long y1 = 0;
+  layOut(text, x, baseline, [&](const Glyph& g, long gx, long gy) {
+    const long gx0 = std::max(gx, 0L);
+    const long gy0 = std::max(gy, 0L);
+    const long gx1 = std::min(gx + g.width, long{deviceWidth()});
+    const long gy1 = std::min(gy + g.height, long{deviceHeight()});
+    if (gx0 >= gx1 || gy0 >= gy1) return;  // no pixel of this glyph lands
+    x0 = std::min(x0, gx0);
+    y0 = std::min(y0, gy0);
+    x1 = std::max(x1, gx1);
+    y1 = std::max(y1, gy1);
+  });
+  if (x0 >= x1 || y0 >= y1) return {};
+  return Area{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+}
+
+// ---- Pixels ---------------------------------------------------------------------------------
+
+void Raster::paint(const Op& op) const {
+  if (op.text) {
+    paintString(std::string_view(op.chars.data(), op.length), op.x, op.y, op.color);
+  } else {
+    paintRect(op.x, op.y, op.w, op.h, op.color);
+  }
+}
+
+void Raster::fillDevice(int x0, int y0, int x1, int y1, std::uint32_t value) const {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, deviceWidth());
+  y1 = std::min(y1, deviceHeight());
+  if (x0 >= x1 || y0 >= y1) return;
+  const auto stride = static_cast<std::size_t>(deviceWidth());
+  // Fill the first row, then copy it: a block copy is far faster than a store per pixel.
+  std::uint32_t* first = pixels_.data() + static_cast<std::size_t>(y0) * stride + x0;
+  std::fill(first, first + (x1 - x0), value);
+  const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
+  for (int y = y0 + 1; y < y1; ++y) {
+    std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * stride + x0, first, bytes);
+  }
+}
+
+void Raster::paintRect(int x, int y, int w, int h, Color c) const {
+  const Area a = deviceArea(x, y, w, h);
+  fillDevice(a.x0, a.y0, a.x1, a.y1, argb(c));
+}
+
+void Raster::paintString(std::string_view text, int x, int baseline, Color c) const {
+  const std::uint32_t value = argb(c);
+  const auto stride = static_cast<std::size_t>(deviceWidth());
+  layOut(text, x, baseline, [&](const Glyph& g, long gx, long gy) {
     for (int row = 0; row < g.height; ++row) {
       const long py = gy + row;
       if (py < 0 || py >= deviceHeight()) continue;
@@ -107,13 +305,8 @@ void Raster::drawString(std::string_view text, int x, int baseline, Color c) {
       const std::uint8_t* m = g.mask.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(g.width);
       for (int col = 0; col < g.width; ++col) {
         const long px = gx + col;
-        if (m[col] != 0 && px >= 0 && px < deviceWidth()) {
-          line[px] = value;
-          dirty_ = true;
-        }
+        if (m[col] != 0 && px >= 0 && px < deviceWidth()) line[px] = value;
       }
     }
-    penX += g.advance;
-    if (penX > (long{1} << 30)) break;  // nothing further can land inside the buffer
-  }
+  });
 }

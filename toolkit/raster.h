@@ -1,13 +1,21 @@
-// A retained pixel buffer that game drawing writes straight into, with no object built per
-// call: the board canvas of both back ends and the headless printed page. The pixel rules are
-// exact: an outline or a fill of (x, y, w, h) covers columns x … x + w − 1 and rows
-// y … y + h − 1, no antialiasing, everything clipped to the buffer.
+// A retained pixel buffer that game drawing goes into, with no object built per call: the board
+// canvas of both back ends and the headless printed page. The pixel rules are exact: an outline
+// or a fill of (x, y, w, h) covers columns x … x + w − 1 and rows y … y + h − 1, no
+// antialiasing, everything clipped to the buffer.
 //
 // A raster may hold more device pixels than logical ones (an integer scale, for high-density
 // screens): every logical pixel is then a scale × scale block, so a picture is the same at
 // every scale, only finer.
+//
+// Drawing is recorded per cell and rasterised only when pixels are read or presented. A cell is
+// the area of a fill that overlaps no other cell: a later fill of the same area makes everything
+// recorded in it dead, and text that lies inside it is kept in order behind its fill. The
+// solver repaints a cell millions of times a second while the screen shows some sixty frames,
+// so only the last state of each changed cell is ever rasterised. Whatever reads the pixels
+// (data(), pixel()) sees exactly what drawing every call at once would have given.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -18,8 +26,12 @@
 
 class Raster final : public Surface {
  public:
+  // Deferred: recorded per cell as described above. Immediate: every call writes its pixels at
+  // once (the reference that the deferred drawing must match).
+  enum class Drawing { Deferred, Immediate };
+
   // A buffer of width × height logical pixels, all white.
-  Raster(int width, int height, int scale = 1);
+  Raster(int width, int height, int scale = 1, Drawing drawing = Drawing::Deferred);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -27,9 +39,12 @@ class Raster final : public Surface {
   int deviceWidth() const { return width_ * scale_; }
   int deviceHeight() const { return height_ * scale_; }
 
-  // Device pixels, row by row, each 0xFFRRGGBB (the layout of QImage::Format_RGB32).
-  const std::uint32_t* data() const { return pixels_.data(); }
-  std::uint32_t* data() { return pixels_.data(); }
+  // Device pixels, row by row, each 0xFFRRGGBB (the layout of QImage::Format_RGB32), with
+  // everything drawn so far rasterised.
+  const std::uint32_t* data() const {
+    settle();
+    return pixels_.data();
+  }
 
   // The colour of logical pixel (x, y) (its top-left device pixel); white outside the buffer.
   Color pixel(int x, int y) const;
@@ -46,18 +61,94 @@ class Raster final : public Surface {
     return d;
   }
 
+  // Rasterises what is recorded and not yet in the pixels. Reading the pixels does it first;
+  // it changes nothing that can be read.
+  void settle() const;
+
   void fillRect(int x, int y, int w, int h, Color c) override;
   void drawRect(int x, int y, int w, int h, Color c, int penWidth, int penHeight) override;
   void drawString(std::string_view text, int x, int baseline, Color c) override;
 
  private:
-  // Fills device pixels [x0, x1) × [y0, y1), clipped.
-  void fillDevice(int x0, int y0, int x1, int y1, std::uint32_t argb);
+  // Device pixels [x0, x1) × [y0, y1).
+  struct Area {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool contains(const Area& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+    bool meets(const Area& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    friend bool operator==(const Area&, const Area&) = default;
+  };
+
+  // One recorded call, in logical coordinates as it was made. Text is held inline, so a short
+  // text costs no allocation; a longer one is drawn at once.
+  static constexpr std::size_t kTextCapacity = 8;
+  struct Op {
+    bool text = false;
+    std::uint8_t length = 0;
+    Color color;
+    int x = 0;
+    int y = 0;  // the baseline of a text
+    int w = 0;
+    int h = 0;
+    std::array<char, kTextCapacity> chars{};
+  };
+
+  static constexpr std::size_t kOpsPerCell = 4;
+  struct Cell {
+    Area area;
+    std::array<Op, kOpsPerCell> ops;
+    std::uint8_t count = 0;  // ops recorded and not yet rasterised
+    bool live = false;       // the slot holds a cell
+    bool queued = false;     // the slot is in pending_
+  };
+  // At most this many cells at a time; a fill beyond them is drawn at once.
+  static constexpr std::size_t kMaxCells = 4096;
+
+  // The clipped device area of a logical rectangle.
+  Area deviceArea(int x, int y, int w, int h) const;
+  // The device area that a text's glyph boxes cover, clipped; empty if none lands.
+  Area textArea(std::string_view text, int x, int baseline) const;
+  // Calls visit(glyph, left, top) with device coordinates for every glyph of a text.
+  template <class Visit>
+  void layOut(std::string_view text, int x, int baseline, Visit&& visit) const;
+
+  // The pixel writers.
+  void paintRect(int x, int y, int w, int h, Color c) const;
+  void paintString(std::string_view text, int x, int baseline, Color c) const;
+  void fillDevice(int x0, int y0, int x1, int y1, std::uint32_t argb) const;
+  void paint(const Op& op) const;
+
+  // The cell that holds device pixel (x, y), or nullptr.
+  Cell* cellAt(int x, int y);
+  // Puts a cell in the list of those that settle() rasterises.
+  void queue(Cell& cell) const;
+  // Records an op in a cell, behind what it holds.
+  void append(Cell& cell, const Op& op);
+  // Rasterises what a cell holds; the cell stays.
+  void settleCell(Cell& cell) const;
+  // Forgets a cell and what it holds.
+  void release(Cell& cell);
+  // Rasterises every cell that meets the area, so that something drawn at once over it lands
+  // in order.
+  void settleWithin(const Area& area);
+  // A fill that no cell holds as it is: it swallows the cells it covers and becomes a cell of
+  // its own, or, where it meets a cell only in part, is drawn at once.
+  void fillOutsideCells(const Area& area, const Op& op);
 
   int width_;
   int height_;
   int scale_;
-  std::vector<std::uint32_t> pixels_;
+  Drawing drawing_;
+  // The pixels and the record behind them change when something reads: rasterising what was
+  // recorded is no change that a reader can see.
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable std::vector<Cell> cells_;
+  mutable std::vector<std::uint16_t> pending_;  // indices of cells that may hold ops
+  std::vector<std::uint16_t> freeCells_;        // indices of slots without a cell
+  std::vector<std::uint16_t> owner_;            // per device pixel: cell index + 1, or 0
   std::shared_ptr<const GlyphSet> glyphs_;
   bool dirty_ = false;
 };

@@ -11,7 +11,10 @@ class HeadlessPeer final : public WindowPeer {
   explicit HeadlessPeer(HeadlessBackend& backend) : backend_(backend) {}
   void show() override { ++backend_.shows; }
   void hide() override {}
-  void flush() override { ++backend_.flushes; }
+  void flush() override {
+    ++backend_.flushes;
+    if (backend_.duringFlush) backend_.duringFlush();
+  }
   void controlChanged(Control&) override {}
   void menuChanged() override {}
 
@@ -57,7 +60,7 @@ T take(std::deque<T>& answers, const char* what) {
 
 std::unique_ptr<WindowPeer> HeadlessBackend::createPeer(Window&) { return std::make_unique<HeadlessPeer>(*this); }
 
-void HeadlessBackend::prepareCanvas(Canvas& canvas) { canvas.allocate(1); }
+void HeadlessBackend::prepareCanvas(Canvas& canvas) { canvas.allocate(1, canvasDrawing); }
 
 void HeadlessBackend::msgBox(const std::string& text) {
   messages.push_back({text, 0, {}});

@@ -57,6 +57,12 @@ class HeadlessBackend final : public Backend {
   std::deque<bool> printAnswers;                           // true prints, false cancels
   // Called while a modal message is open (after it is recorded), as a user would act then.
   std::function<void()> duringMessage;
+  // Called at every flush (after it is counted), where a screen would be shown a frame.
+  std::function<void()> duringFlush;
+
+  // How canvases made from now on draw: deferred as in the game, or at once (the reference
+  // that tests hold deferred drawing against).
+  Raster::Drawing canvasDrawing = Raster::Drawing::Deferred;
 
   // Page size of the printed page, in points (A4).
   static constexpr int kPageWidth = 595;
