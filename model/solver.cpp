@@ -2,6 +2,9 @@
 // order that draws every placement and removal on the board.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "model/basic.h"
 #include "model/fenster1.h"
@@ -34,6 +37,50 @@ inline int charAt(const std::string& s, long pos) {
 
 // True for the characters that a repaint draws in their cell: "1" to "9".
 inline bool isDigit(char c) { return c >= '1' && c <= '9'; }
+
+// Whether a row string holds exactly the ten characters that the solver last painted for it.
+// Two loads and two compares: every repaint asks this of all nine rows.
+inline bool paintedAlready(bool known, const std::array<char, 10>& cells, const std::string& row) {
+  if (!known || row.size() != cells.size()) return false;
+  std::uint64_t head[2];
+  std::uint16_t tail[2];
+  std::memcpy(&head[0], cells.data(), 8);
+  std::memcpy(&head[1], row.data(), 8);
+  std::memcpy(&tail[0], cells.data() + 8, 2);
+  std::memcpy(&tail[1], row.data() + 8, 2);
+  return head[0] == head[1] && tail[0] == tail[1];
+}
+
+// The columns (bits 1 to 9) whose character differs between two rows of ten characters.
+inline unsigned differingColumns(const std::array<char, 10>& cells, const std::string& row) {
+  unsigned mask = 0;
+  for (std::size_t k = 1; k < cells.size(); ++k) mask |= static_cast<unsigned>(cells[k] != row[k]) << k;
+  return mask;
+}
+
+// Paints the cell at position `at` of row string `row`, board row i, as a full repaint in the
+// solver's colour would: grey, and its digit if it holds one. A cell left grey by the search
+// (`grey`) needs no new grey.
+inline void paintSolverCell(Window* window, Graphics* g, const std::string& row, std::size_t at, int i, bool grey) {
+  const char ch = row[at];
+  const long c = static_cast<long>(at);
+  if (!grey) {
+    RuntimeShowWindow(window);
+    graphicsPenHeightSetter(g, 1);
+    graphicsPenWidthSetter(g, 1);
+    graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
+    RuntimeGraphicsFillRect(g, static_cast<int>((c - 1) * 30 + 1), (i - 1) * 30 + 1, 29, 29);
+  }
+  if (isDigit(ch)) {
+    RuntimeShowWindow(window);
+    graphicsPenHeightSetter(g, 1);
+    graphicsPenWidthSetter(g, 1);
+    graphicsForeColorSetter(g, RuntimeRGB(100, 0, 0));
+    RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), static_cast<int>((c - 1) * 30 + 11), i * 30 - 11, 0);
+  }
+  RuntimeShowWindow(window);
+  RuntimeBackgroundTask();
+}
 
 // Marks the digits 1 to 9 that occur among the characters of `text`.
 void markDigits(std::string_view text, std::array<bool, 10>& present) {
@@ -172,40 +219,23 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
-  const Color background = RuntimeRGB(236, 236, 236);
-  const Color digits = RuntimeRGB(100, 0, 0);
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = rowOf(grid, i);
     BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(i - 1)];
-    const bool usual = row.size() == painted.cells.size();
-    if (usual && painted.known && std::equal(painted.cells.begin(), painted.cells.end(), row.begin())) {
+    if (paintedAlready(painted.known, painted.cells, row)) {
       RuntimeBackgroundTask();
       continue;
     }
-    const long columns = static_cast<long>(row.size()) - 1;  // the pad is never drawn
-    for (long c = 1; c <= columns; ++c) {
-      const std::size_t at = static_cast<std::size_t>(c);
-      const char ch = row[at];
-      if (usual && painted.known && painted.cells[at] == ch) continue;
-      // A cell that this search left without a digit is grey all over already: clearing it
-      // again would change no pixel, and a placement is the most frequent repaint.
-      const bool grey = painted.known && !isDigit(painted.cells[at]);
-      if (!grey) {
-        RuntimeShowWindow(this);
-        graphicsPenHeightSetter(g, 1);
-        graphicsPenWidthSetter(g, 1);
-        graphicsForeColorSetter(g, background);
-        RuntimeGraphicsFillRect(g, static_cast<int>((c - 1) * 30 + 1), (i - 1) * 30 + 1, 29, 29);
+    const bool usual = row.size() == painted.cells.size();
+    if (usual && painted.known) {
+      for (unsigned changed = differingColumns(painted.cells, row); changed != 0; changed &= changed - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(changed));
+        paintSolverCell(this, g, row, at, i, !isDigit(painted.cells[at]));
       }
-      if (isDigit(ch)) {
-        RuntimeShowWindow(this);
-        graphicsPenHeightSetter(g, 1);
-        graphicsPenWidthSetter(g, 1);
-        graphicsForeColorSetter(g, digits);
-        RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), static_cast<int>((c - 1) * 30 + 11), i * 30 - 11, 0);
+    } else {
+      for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
+        paintSolverCell(this, g, row, at, i, painted.known && at < painted.cells.size() && !isDigit(painted.cells[at]));
       }
-      RuntimeShowWindow(this);
-      RuntimeBackgroundTask();
     }
     painted.known = usual;
     if (usual) std::copy(row.begin(), row.end(), painted.cells.begin());

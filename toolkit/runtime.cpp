@@ -45,11 +45,6 @@ void yieldSlow() {
 
 using toolkit::detail::state;
 
-Color RuntimeRGB(int r, int g, int b) {
-  auto c = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
-  return Color{c(r), c(g), c(b)};
-}
-
 // ---- Application ----------------------------------------------------------------------------
 
 void RuntimeInit(std::unique_ptr<Backend> backend) {
@@ -168,10 +163,9 @@ void RuntimeDestroyWindow(Window* window) {
   std::erase_if(windows, [window](const std::unique_ptr<Window>& w) { return w.get() == window; });
 }
 
-void RuntimeShowWindow(Window* window) {
-  if (window == nullptr || window->shownInFront) return;
-  window->shownInFront = true;
-  if (window->peer) window->peer->show();
+void toolkit::detail::showWindow(Window& window) {
+  window.shownInFront = true;
+  if (window.peer) window.peer->show();
 }
 
 void RuntimeHideWindow(Window* window) {

@@ -47,8 +47,14 @@ Window* RuntimeGetImplicitWindow(std::string_view className);
 // Destroys a window the runtime owns (a closed secondary window).
 void RuntimeDestroyWindow(Window* window);
 
-// Shows the window and brings it to the front; does nothing when it already is.
-void RuntimeShowWindow(Window* window);
+namespace toolkit::detail {
+void showWindow(Window& window);
+}  // namespace toolkit::detail
+// Shows the window and brings it to the front; does nothing when it already is. The solver's
+// repaint asks this several times per cell, so the check is inline.
+inline void RuntimeShowWindow(Window* window) {
+  if (window != nullptr && !window->shownInFront) toolkit::detail::showWindow(*window);
+}
 void RuntimeHideWindow(Window* window);
 // Presents what the window has drawn (at most at the display's rate).
 void WindowForceUpdateFrontBuffer(Window* window);

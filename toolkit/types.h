@@ -13,8 +13,12 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-// Builds a colour from three components; values outside 0..255 are clamped.
-Color RuntimeRGB(int r, int g, int b);
+// Builds a colour from three components; values outside 0..255 are clamped. Inline, since the
+// solver's repaint builds its colours every time.
+constexpr Color RuntimeRGB(int r, int g, int b) {
+  auto c = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+  return Color{c(r), c(g), c(b)};
+}
 
 // A value handed to a property setter: an integer, a flag or a text.
 using PropertyValue = std::variant<std::int64_t, bool, std::string>;
