@@ -1,5 +1,8 @@
 // The backtracking solver: what it finds, what it says, what it leaves on the board.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 #include "support/fixture.h"
 
@@ -137,6 +140,45 @@ TEST_F(SolverTest, UnsolvableGridEndsSilentlyAndShowsTheStart) {
     EXPECT_TRUE(backend().messages.empty()) << c.what;
     const auto shown = pixels();
     EXPECT_EQ(shown, fullRepaint(gridOf(feldBefore))) << c.what;
+  }
+}
+
+TEST_F(SolverTest, FramesOfWholeSearchesReadBackAsImmediateDrawing) {
+  // Searches of thousands of repaints over a board with play's digits and a frame on it, read
+  // at frames from one to many repaints apart: what is read must be what drawing every call at
+  // once shows.
+  const auto trace = [&](Raster::Drawing drawing, const std::string& puzzle) {
+    auto owned = std::make_unique<HeadlessBackend>();
+    owned->canvasDrawing = drawing;
+    HeadlessBackend& b = *owned;
+    RuntimeInit(std::move(owned));
+    setGrid(rowsOf(puzzle));
+    scribble();
+    std::vector<std::size_t> digests;
+    const auto read = [&] {
+      const Raster& r = canvas();
+      const auto bytes = static_cast<std::size_t>(r.deviceWidth() * r.deviceHeight()) * sizeof(std::uint32_t);
+      digests.push_back(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(r.data()), bytes)));
+    };
+    std::size_t untilRead = 1;
+    b.duringFlush = [&] {
+      if (--untilRead > 0) return;
+      read();
+      untilRead = 1 + digests.size() * 7 % 31;
+    };
+    EXPECT_FALSE(win().AblageLsen_Action());
+    read();
+    return digests;
+  };
+  for (const std::string puzzle : {"3..7..1...7.8.1..91...36.5.8.......1.19....8..3....59..4......8.8..6........5..6.",
+                                   "79.3.........527....5........4.7..59...1.62.3.13....6..2..64...4.........57.1...."}) {
+    const auto deferred = trace(Raster::Drawing::Deferred, puzzle);
+    const auto immediate = trace(Raster::Drawing::Immediate, puzzle);
+    ASSERT_EQ(deferred.size(), immediate.size()) << puzzle;
+    EXPECT_GT(deferred.size(), 300u) << puzzle;
+    for (std::size_t i = 0; i < deferred.size(); ++i) {
+      ASSERT_EQ(deferred[i], immediate[i]) << puzzle << ": read " << i + 1 << " of " << deferred.size();
+    }
   }
 }
 

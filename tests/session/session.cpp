@@ -345,10 +345,31 @@ std::optional<std::string> violation(Fenster1& w, const HeadlessBackend& backend
   return std::nullopt;
 }
 
-std::optional<Failure> replay(const std::vector<Event>& events, const std::string& folder, Reached* reached) {
+std::uint64_t digest(const Raster& raster) {
+  const std::uint32_t* p = raster.data();
+  const std::size_t n = static_cast<std::size_t>(raster.deviceWidth()) * static_cast<std::size_t>(raster.deviceHeight());
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+std::optional<Failure> replay(const std::vector<Event>& events, const std::string& folder, Reached* reached,
+                              BoardTrace* trace) {
   writePool(folder);
   auto owned = std::make_unique<HeadlessBackend>();
   Game g{owned.get(), nullptr, folder, std::nullopt};
+  const auto board = [&g] { return static_cast<Canvas*>(control(*g.w, "Canvas1"))->raster(); };
+  long long untilRead = 1;
+  if (trace != nullptr) {
+    owned->canvasDrawing = trace->drawing;
+    // Reads at gaps of 1 to 23 flushes, so that a read finds anything from one repaint to many
+    // recorded since the last.
+    owned->duringFlush = [&] {
+      if (g.w == nullptr || --untilRead > 0) return;  // the window is still being built
+      trace->digests.push_back(digest(*board()));
+      untilRead = 1 + static_cast<long long>(trace->digests.size() * 7 % 23);
+    };
+  }
   RuntimeInit(std::move(owned));
   g.w = &Fenster1::instance();
   std::optional<Rows> stale;
@@ -358,6 +379,7 @@ std::optional<Failure> replay(const std::vector<Event>& events, const std::strin
     const int counterBefore = g.w->Undo_Counter;
     const Rows feldBefore = g.w->feld;
     apply(g, events[i]);
+    if (trace != nullptr) trace->digests.push_back(digest(*board()));
     if (reached != nullptr) count(*reached, *g.w, *g.backend, counterBefore, events[i]);
     // A solution written by the solver leaves the sets as they were; a later change of feld
     // must bring them up to date again.

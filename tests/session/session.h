@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/raster.h"
+
 class Fenster1;
 class HeadlessBackend;
 
@@ -61,9 +63,22 @@ struct Reached {
   long saves = 0;           // a saved file checked against the committed grid
 };
 
+// What the board showed over a replay: a digest of the canvas's pixels after every event and at
+// some of the flushes within an event (a varying choice, the same in every replay), read from a
+// canvas that draws as `drawing` says.
+struct BoardTrace {
+  Raster::Drawing drawing = Raster::Drawing::Deferred;
+  std::vector<std::uint64_t> digests;
+};
+
+// A digest of every pixel of a canvas, as read back from it.
+std::uint64_t digest(const Raster& raster);
+
 // Replays the events on a fresh game with a fresh pool of files in `folder` and checks the
-// invariants after every event; the first failure, or nothing. Adds what it reached to `reached`.
-std::optional<Failure> replay(const std::vector<Event>& events, const std::string& folder, Reached* reached = nullptr);
+// invariants after every event; the first failure, or nothing. Adds what it reached to `reached`
+// and, when given a trace, what the board showed to it.
+std::optional<Failure> replay(const std::vector<Event>& events, const std::string& folder, Reached* reached = nullptr,
+                              BoardTrace* trace = nullptr);
 
 // The shortest sequence found, by removing events, that still fails (any failure counts).
 std::vector<Event> shrink(std::vector<Event> events, const std::string& folder);

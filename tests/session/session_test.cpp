@@ -82,6 +82,26 @@ TEST_F(SessionTest, RandomSequencesKeepTheGameConsistent) {
               reached.saves);
 }
 
+TEST_F(SessionTest, TheBoardReadsBackAsIfEveryCallDrewAtOnce) {
+  // The canvas records drawing and rasterises it when read: after every event and at frames
+  // within searches, what is read must be what drawing every call at once shows.
+  std::size_t withinEvents = 0;  // reads at flushes, within searches and other repaints
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const auto events = session::generate(seed, kEventsPerSequence);
+    session::BoardTrace deferred{Raster::Drawing::Deferred, {}};
+    session::BoardTrace immediate{Raster::Drawing::Immediate, {}};
+    session::replay(events, folder_, nullptr, &deferred);
+    session::replay(events, folder_, nullptr, &immediate);
+    ASSERT_EQ(deferred.digests.size(), immediate.digests.size()) << "seed " << seed;
+    withinEvents += deferred.digests.size() - events.size();
+    for (std::size_t i = 0; i < deferred.digests.size(); ++i) {
+      ASSERT_EQ(deferred.digests[i], immediate.digests[i]) << "seed " << seed << ", read " << i + 1 << " of "
+                                                           << deferred.digests.size();
+    }
+  }
+  EXPECT_GT(withinEvents, 100u);
+}
+
 // Faults the random sequences found, kept as fixed sequences.
 TEST_F(SessionTest, NehmenStaysEnabledIntoANewGame) {
   // A tested trial, then a new game: "Nehmen" must not take the old trial in entry mode, which
