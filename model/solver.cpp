@@ -219,8 +219,11 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  // Nothing here changes the grid: its rows are looked up once, not at every row.
+  const std::string* rows = grid.data();
+  const std::size_t rowCount = grid.size();
   for (int i = 1; i <= 9; ++i) {
-    const std::string& row = rowOf(grid, i);
+    const std::string& row = static_cast<std::size_t>(i) < rowCount ? rows[i] : kNoRow;
     BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(i - 1)];
     if (paintedAlready(painted.known, painted.cells, row)) {
       RuntimeBackgroundTask();
