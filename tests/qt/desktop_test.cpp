@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWindow>
-#include <cstdlib>
 
 #include "app/fenster2.h"
 #include "model/fenster1.h"
@@ -21,9 +20,7 @@ TEST_F(QtTest, ProgramNameAndDesktopEntryNameEachOther) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.brovanesudoku.BrovaneSudoku");
 
   // The entry of that name exists and claims the windows whose class is the program's name.
-  const char* source = std::getenv("BSUDOKU_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "BSUDOKU_SOURCE_DIR is unset (ctest sets it)";
-  QFile entry(QString(source) + "/desktop/" + QGuiApplication::desktopFileName() + ".desktop");
+  QFile entry(BSUDOKU_DESKTOP_DIR "/" + QGuiApplication::desktopFileName() + ".desktop");
   ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << entry.fileName().toStdString();
   const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
   EXPECT_TRUE(lines.contains("StartupWMClass=" + QGuiApplication::applicationName()));
