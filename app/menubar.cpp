@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/application.h"
+#include "toolkit/classes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/propertylist.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "toolkit/backend.h"
 #include "toolkit/controls.h"
 #include "toolkit/menu.h"
+#include "toolkit/runtime_state.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -458,8 +458,6 @@ PropertyListResult RuntimeMassPropertySetter(Object* object, std::string_view li
   result.complete = decoded.complete;
   result.error = std::move(decoded.error);
   // A control that the back end already shows is told of its new state.
-  if (auto* control = dynamic_cast<Control*>(object); control && control->window && control->window->peer) {
-    control->window->peer->controlChanged(*control);
-  }
+  if (auto* control = dynamic_cast<Control*>(object)) toolkit::detail::notifyChanged(*control);
   return result;
 }

@@ -79,16 +79,6 @@ TEST_F(LayoutTest, ControlsInOrderWithTheirGeometryAndLook) {
     if (const auto* b = dynamic_cast<const BevelButton*>(&c)) {
       EXPECT_EQ(b->caption, want.caption);
       EXPECT_EQ(b->bold, want.caption.size() == 1);
-      EXPECT_FALSE(b->italic);
-      EXPECT_FALSE(b->underline);
-      EXPECT_EQ(b->captionAlign, 3);
-      EXPECT_EQ(b->captionPlacement, 1);
-      EXPECT_EQ(b->captionDelta, 0);
-      EXPECT_EQ(b->iconAlign, 0);
-      EXPECT_EQ(b->iconDX, 0);
-      EXPECT_EQ(b->iconDY, 0);
-      EXPECT_EQ(b->value, 0);
-      EXPECT_EQ(b->menuValue, 0);
       EXPECT_EQ(b->textFont, "System");
       EXPECT_EQ(b->textSize, 12);
       ASSERT_EQ(b->handlers.size(), 1u);

@@ -5,13 +5,7 @@ namespace {
 
 using namespace play;
 
-class HistoryTest : public PlayTest {
- protected:
-  std::string question() {
-    return RuntimeEndOfLineAddRight(RuntimeGetEndOfLineObject(), "Möchten Sie wirklich das aktuelle Spiel verlassen?") +
-           "Alle Einstellungen gehen dabei verloren!";
-  }
-};
+class HistoryTest : public PlayTest {};
 
 // Nine empty rows but one cell, as 81 characters.
 std::string oneCell(int row, int column, char digit) {
