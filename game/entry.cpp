@@ -3,6 +3,7 @@
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 using namespace basic;
 
@@ -122,12 +123,13 @@ void Fenster1::put_init_into_field(int column, int row, const std::string& digit
   RuntimeShowWindow(this);
   graphicsPenWidthSetter(g, 1);
   graphicsPenHeightSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-  RuntimeGraphicsFillRect(g, glob_x + 2, glob_y + 2, 27, 27);  // the framed cell's inner area
+  graphicsForeColorSetter(g, board::kCellBackground);
+  const board::Rect framed = board::innerArea(glob_x, glob_y);  // the framed cell's inner area
+  RuntimeGraphicsFillRect(g, framed.x, framed.y, framed.width, framed.height);
   const std::string shown = digit == "0" ? " " : digit;
   graphicsPenWidthSetter(g, 1);
   graphicsPenHeightSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 255));
-  RuntimeGraphicsDrawString(g, shown, (column - 1) * 30 + 11, row * 30 - 11, 0);
+  graphicsForeColorSetter(g, board::kTypedDigit);
+  RuntimeGraphicsDrawString(g, shown, board::digitX(board::cellX(column)), board::digitY(board::cellY(row)), 0);
   RuntimeShowWindow(this);
 }

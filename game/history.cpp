@@ -3,6 +3,7 @@
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 using namespace basic;
 
@@ -58,9 +59,9 @@ bool Fenster1::AblageNeuesSpiel_Action() {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-  RuntimeGraphicsFillRect(g, 0, 0, 272, 278);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 0));
+  graphicsForeColorSetter(g, board::kCellBackground);
+  RuntimeGraphicsFillRect(g, 0, 0, board::kCanvasWidth, board::kCanvasHeight);
+  graphicsForeColorSetter(g, board::kGrid);
   edit_mode = true;
   glob_s = 1;
   glob_z = 1;

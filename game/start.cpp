@@ -2,6 +2,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 using namespace basic;
 
@@ -20,7 +21,7 @@ void Fenster1::first_move() {
   check_lines_and_rows();
   check_trios();
   draw_game();
-  cur_Color = RuntimeRGB(0, 0, 0);
+  cur_Color = board::kGrid;
   draw_numbers();  // the givens, typed in blue, now in cur_Color
 
   // Fill forced cells until a pass fills nothing or meets a contradiction; either way the cells

@@ -2,6 +2,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 using namespace basic;
 
@@ -26,8 +27,8 @@ void Fenster1::put_probe_into_field(int digit) {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 255));
-  RuntimeGraphicsDrawString(g, Str(glob_probe), (glob_s - 1) * 30 + 11, glob_z * 30 - 11, 0);
+  graphicsForeColorSetter(g, board::kTypedDigit);
+  RuntimeGraphicsDrawString(g, Str(glob_probe), board::digitX(board::cellX(glob_s)), board::digitY(board::cellY(glob_z)), 0);
   RuntimeShowWindow(this);
   controlEnabledSetter(RuntimeControlReference(this, "BevelButton10"), true);
   controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), true);
@@ -83,8 +84,9 @@ void Fenster1::reset_field() {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-  RuntimeGraphicsFillRect(g, glob_x + 2, glob_y + 2, 27, 27);
+  graphicsForeColorSetter(g, board::kCellBackground);
+  const board::Rect framed = board::innerArea(glob_x, glob_y);
+  RuntimeGraphicsFillRect(g, framed.x, framed.y, framed.width, framed.height);
   for (int r = 1; r <= 9; ++r) {
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();

@@ -131,6 +131,9 @@ class Fenster1 final : public Window {
  private:
   // The digit button handlers in one place: given in entry mode, trial digit in play.
   void digit_button(int digit);
+  // The 81 cell outlines of the grid, in the grid colour, with the grid's corner at (left, top)
+  // of the surface: the board canvas at (0, 0), the printed page at its margin.
+  void draw_grid(Graphics* g, int left, int top);
 
   // What the solver's last repaint left on the board, per row: the row string it painted, if
   // known. Forgotten at the start of every search, since anything may have been drawn on the

@@ -3,6 +3,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 using namespace basic;
 
@@ -32,8 +33,8 @@ bool Fenster1::find_uniques() {
           Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
           graphicsPenWidthSetter(g, 1);
           graphicsPenHeightSetter(g, 1);
-          graphicsForeColorSetter(g, RuntimeRGB(0, 127, 0));
-          RuntimeGraphicsDrawString(g, candidates, (j - 1) * 30 + 11, i * 30 - 11, 0);
+          graphicsForeColorSetter(g, board::kForcedDigit);
+          RuntimeGraphicsDrawString(g, candidates, board::digitX(board::cellX(j)), board::digitY(board::cellY(i)), 0);
           RuntimeShowWindow(this);
           SetElem(feld, i, SpliceCell(Elem(feld, i), j, candidates));
           check_lines_and_rows();

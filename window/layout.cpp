@@ -13,6 +13,7 @@
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 Control* NewWindowControl(Window* window, std::string_view className, std::string name) {
   Object* object = WindowAllocateObject(window, RuntimeLookupClass(className));
@@ -58,7 +59,7 @@ struct ControlSpec {
 
 constexpr std::array<ControlSpec, 21> kControls{{
     {"EditField1", "EditField", 304, 30, 214, 272, "", nullptr},
-    {"Canvas1", "Canvas", 20, 30, 272, 278, "", nullptr},
+    {"Canvas1", "Canvas", 20, 30, board::kCanvasWidth, board::kCanvasHeight, "", nullptr},
     {"EditField2", "EditField", 530, 14, 142, 22, "", nullptr},
     {"EditField3", "EditField", 530, 53, 142, 22, "", nullptr},
     {"EditField4", "EditField", 530, 92, 142, 22, "", nullptr},

@@ -2,6 +2,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
 
 using namespace basic;
 
@@ -11,7 +12,7 @@ namespace {
 // grid counts as the last cell. Coordinates never fall below the canvas, and a stray negative
 // one still names the first cell rather than a row that does not exist.
 int cellOf(int pixel) {
-  const int n = static_cast<int>(pixel / 30.0 + 1);
+  const int n = static_cast<int>(pixel / static_cast<double>(board::kCellPitch) + 1);
   if (n > 9) return 9;
   if (n < 1) return 1;
   return n;

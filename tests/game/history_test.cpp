@@ -1,5 +1,5 @@
 // Undo, back to the start and a new game, with the history slots behind them.
-#include "play.h"
+#include "support/play.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // Board rendering, pixel by pixel: grid lines, grey cells, digits at their baseline, the
 // selection frame and the white ring it leaves behind.
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kGrey{236, 236, 236};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kFrame{0, 0, 240};
+constexpr Color kBlack = board::kGrid;
+constexpr Color kGrey = board::kCellBackground;
+constexpr Color kWhite = board::kWhiteRing;
+constexpr Color kFrame = board::kSelectionFrame;
 
 class RenderTest : public GameTest {
  protected:

@@ -7,15 +7,17 @@
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/glyphs.h"
+#include "window/board.h"
 
 namespace play {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kGrey{236, 236, 236};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kFrame{0, 0, 240};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kGreen{0, 127, 0};
+// The board's colour roles, by the names the tests read best.
+constexpr Color kBlack = board::kGrid;
+constexpr Color kGrey = board::kCellBackground;
+constexpr Color kWhite = board::kWhiteRing;
+constexpr Color kFrame = board::kSelectionFrame;
+constexpr Color kBlue = board::kTypedDigit;
+constexpr Color kGreen = board::kForcedDigit;
 
 // Key codes of entry mode.
 const std::string kEscape(1, '\x1b');
