@@ -46,22 +46,25 @@ void Fenster1::check_trios() {
   }
 }
 
-std::string Fenster1::ret_possible(int column, int row) {
-  std::string result;
-  if (CharAt(Elem(feld, row), column + 1) != "0") {
-    result = "Fehler";
-  } else {
-    std::string kept;
-    for (char d : Elem(pos_zeile, row)) {
-      if (InStr(Elem(pos_spalte, column), std::string_view(&d, 1)) != 0) kept += d;
-      RuntimeBackgroundTask();
-    }
-    const std::string& box = Elem(all_trios, BoxOf(row, column));
-    for (char d : kept) {
-      if (InStr(box, std::string_view(&d, 1)) == 0) result += d;
-      RuntimeBackgroundTask();
-    }
+std::string Fenster1::candidates_from_sets(int column, int row, BoxBy box) const {
+  std::string kept;
+  for (char d : Elem(pos_zeile, row)) {
+    if (InStr(Elem(pos_spalte, column), std::string_view(&d, 1)) != 0) kept += d;
+    RuntimeBackgroundTask();
   }
+  const bool byMissingSet = box == BoxBy::MissingSet;
+  const std::string& boxText = Elem(byMissingSet ? pos_trio : all_trios, BoxOf(row, column));
+  std::string result;
+  for (char d : kept) {
+    if ((InStr(boxText, std::string_view(&d, 1)) != 0) == byMissingSet) result += d;
+    RuntimeBackgroundTask();
+  }
+  return result;
+}
+
+std::string Fenster1::ret_possible(int column, int row) {
+  const std::string result =
+      CharAt(Elem(feld, row), column + 1) != "0" ? "Fehler" : candidates_from_sets(column, row, BoxBy::Cells);
   activate_beavels(result);
   return result;
 }

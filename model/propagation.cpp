@@ -12,17 +12,7 @@ bool Fenster1::find_uniques() {
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
       if (CharAt(Elem(feld, i), j + 1) == "0") {
-        std::string kept;
-        for (char d : Elem(pos_zeile, i)) {
-          if (InStr(Elem(pos_spalte, j), std::string_view(&d, 1)) != 0) kept += d;
-          RuntimeBackgroundTask();
-        }
-        const std::string& boxMissing = Elem(pos_trio, BoxOf(i, j));
-        std::string candidates;
-        for (char d : kept) {
-          if (InStr(boxMissing, std::string_view(&d, 1)) != 0) candidates += d;
-          RuntimeBackgroundTask();
-        }
+        const std::string candidates = candidates_from_sets(j, i, BoxBy::MissingSet);
         if (candidates.empty()) {
           RuntimeMsgBox("Ein Fehler bei Zeile " + Str(i) + " Spalte " + Str(j));
           return false;  // cells written earlier in this pass stay

@@ -21,18 +21,7 @@ int cellOf(int pixel) {
 // The candidate string of a cell, like ret_possible but without touching the buttons.
 std::string candidatesOf(const Fenster1& w, int row, int column) {
   if (CharAt(Elem(w.feld, row), column + 1) != "0") return "Fehler";
-  std::string kept;
-  for (char d : Elem(w.pos_zeile, row)) {
-    if (InStr(Elem(w.pos_spalte, column), std::string_view(&d, 1)) != 0) kept += d;
-    RuntimeBackgroundTask();
-  }
-  const std::string& box = Elem(w.all_trios, BoxOf(row, column));
-  std::string result;
-  for (char d : kept) {
-    if (InStr(box, std::string_view(&d, 1)) == 0) result += d;
-    RuntimeBackgroundTask();
-  }
-  return result;
+  return w.candidates_from_sets(column, row, Fenster1::BoxBy::Cells);
 }
 
 }  // namespace
