@@ -45,7 +45,9 @@ void SetupBevelButton(Control* button, const std::string& caption, bool bold) {
 
 namespace {
 
-namespace cp = control_property;
+namespace cp = property::control;
+namespace ef = property::edit_field;
+namespace wp = property::window;
 
 constexpr Color kWhite{0xFF, 0xFF, 0xFF};
 
@@ -84,16 +86,16 @@ constexpr std::array<ControlSpec, 21> kControls{{
 // The window's own list: flags 0 and 8, title, content size, colour and size limits.
 std::string windowList() {
   return PropertyListBuilder()
-      .byte(0, 1)
-      .text(6, "BrovaneSudoku")
-      .integer(3, 313)
-      .integer(4, 387)
-      .byte(8, 1)
-      .colour(18, kWhite)
-      .integer(20, 64)
-      .integer(21, 64)
-      .integer(22, 32000)
-      .integer(23, 32000)
+      .byte(wp::kFlag0, 1)
+      .text(wp::kTitle, "BrovaneSudoku")
+      .integer(wp::kContentWidth, 313)
+      .integer(wp::kContentHeight, 387)
+      .byte(wp::kFlag8, 1)
+      .colour(wp::kBackColour, kWhite)
+      .integer(wp::kMinWidth, 64)
+      .integer(wp::kMinHeight, 64)
+      .integer(wp::kMaxWidth, 32000)
+      .integer(wp::kMaxHeight, 32000)
       .bytes();
 }
 
@@ -112,9 +114,15 @@ std::string controlList(const ControlSpec& c) {
   const bool button = c.className == "BevelButton";
   if (c.className == "Canvas") list.text(cp::kHelpTag, "Test");
   if (c.className == "EditField") {
-    list.byte(27, 0);
-    if (c.name == "EditField1") list.byte(28, 1);  // the multi-line move log
-    list.byte(29, 0).colour(34, kWhite).byte(36, 0).byte(37, 1).text(38, "System").integer(39, 12).byte(59, 0);
+    list.byte(ef::kFlag27, 0);
+    if (c.name == "EditField1") list.byte(ef::kMultiline, 1);  // the multi-line move log
+    list.byte(ef::kFlag29, 0)
+        .colour(ef::kBackColour, kWhite)
+        .byte(ef::kFlag36, 0)
+        .byte(ef::kFlag37, 1)
+        .text(ef::kFontName, "System")
+        .integer(ef::kFontSize, 12)
+        .byte(ef::kFlag59, 0);
   }
   list.byte(cp::kEnabled, button ? 0 : 1);
   return list.bytes();
