@@ -6,6 +6,7 @@
 #include "toolkit/printing_ops.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -59,7 +60,7 @@ bool Fenster1::AblageDrucken_Action() {
     RuntimeBackgroundTask();
   }
 
-  const std::string log = editTextGetter(RuntimeControlReference(this, "EditField1"));
+  const std::string log = editTextGetter(RuntimeControlReference(this, control_name::kMoveLog));
   if (!log.empty()) RuntimeGraphicsDrawString(g, log, 350, 70, 0);
   return false;  // the page goes to the printer as `page` lets go of it
 }

@@ -4,6 +4,7 @@
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -42,7 +43,7 @@ bool Fenster1::BearbeitenAllesaufAnfang_Action() {
   Undo_Counter = 1;
   check_lines_and_rows();
   check_trios();
-  editTextSetter(RuntimeControlReference(this, "EditField1"), "");
+  editTextSetter(RuntimeControlReference(this, control_name::kMoveLog), "");
   return false;
 }
 
@@ -56,7 +57,7 @@ bool Fenster1::AblageNeuesSpiel_Action() {
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();
   }
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
   graphicsForeColorSetter(g, board::kCellBackground);
@@ -67,8 +68,8 @@ bool Fenster1::AblageNeuesSpiel_Action() {
   glob_z = 1;
   check_lines_and_rows();
   check_trios();
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), true);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);  // entry mode takes no trial
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);  // entry mode takes no trial
   input_field("");
   return false;
 }

@@ -3,12 +3,13 @@
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
 void Fenster1::BevelButton14_Action() {
   edit_mode = false;
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), false);
   first_move();
 }
 

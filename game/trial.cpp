@@ -3,6 +3,7 @@
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -24,14 +25,14 @@ void Fenster1::put_probe_into_field(int digit) {
   }
   glob_probe = digit;
   RuntimeShowWindow(this);
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
   graphicsForeColorSetter(g, board::kTypedDigit);
   RuntimeGraphicsDrawString(g, Str(glob_probe), board::digitX(board::cellX(glob_s)), board::digitY(board::cellY(glob_z)), 0);
   RuntimeShowWindow(this);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton10"), true);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), true);
 }
 
 void Fenster1::BevelButton10_Action() {
@@ -43,13 +44,13 @@ void Fenster1::BevelButton10_Action() {
   }
   activate_beavels("");
   SetElem(feld, glob_z, SpliceCell(Elem(feld, glob_z), glob_s, Str(glob_probe)));
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
   check_lines_and_rows();
   check_trios();
   while (find_uniques()) RuntimeBackgroundTask();  // find_uniques keeps the sets current itself
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), true);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), true);
   check_won();
 }
 
@@ -67,21 +68,21 @@ void Fenster1::BevelButton11_Action() {
   }
   const int move = Undo_Counter;
   Undo_Counter = Undo_Counter + 1;
-  Control* log = RuntimeControlReference(this, "EditField1");
+  Control* log = RuntimeControlReference(this, control_name::kMoveLog);
   editTextSetter(log, editTextGetter(log) + "Zug Nr. " + Str(move) + ": " + Str(glob_probe) + " auf Zeile " +
                           Str(glob_z) + ", Spalte " + Str(glob_s) + "\r");
   glob_z = 0;
   glob_s = 0;
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
 }
 
 void Fenster1::reset_field() {
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton10"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
   RuntimeShowWindow(this);
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
   graphicsForeColorSetter(g, board::kCellBackground);

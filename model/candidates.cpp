@@ -3,6 +3,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -70,11 +71,14 @@ std::string Fenster1::ret_possible(int column, int row) {
 }
 
 void Fenster1::activate_beavels(const std::string& s) {
-  for (int i = 1; i <= 12; ++i) controlEnabledSetter(RuntimeControlReference(this, "BevelButton" + Str(i)), false);
+  for (int d = 1; d <= 9; ++d) controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(d)), false);
+  for (const std::string_view name : {control_name::kTestButton, control_name::kTakeButton, control_name::kResetButton}) {
+    controlEnabledSetter(RuntimeControlReference(this, name), false);
+  }
   if (s.empty() || s == "Fehler") return;
   for (char c : s) {
     const long value = Val(std::string_view(&c, 1));
-    if (value >= 1 && value <= 9) controlEnabledSetter(RuntimeControlReference(this, "BevelButton" + Str(value)), true);
+    if (value >= 1 && value <= 9) controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(static_cast<int>(value))), true);
     RuntimeBackgroundTask();
   }
 }

@@ -4,6 +4,7 @@
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -20,7 +21,7 @@ bool Fenster1::find_uniques() {
         if (candidates.size() == 1) {
           wrote = true;
           RuntimeShowWindow(this);
-          Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+          Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
           graphicsPenWidthSetter(g, 1);
           graphicsPenHeightSetter(g, 1);
           graphicsForeColorSetter(g, board::kForcedDigit);

@@ -7,6 +7,7 @@
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -172,7 +173,7 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // whose character differs from what the last repaint of this search left there: a cell's pixels
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = rowOf(grid, i);
     BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(i - 1)];

@@ -14,6 +14,7 @@
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 Control* NewWindowControl(Window* window, std::string_view className, std::string name) {
   Object* object = WindowAllocateObject(window, RuntimeLookupClass(className));
@@ -60,8 +61,8 @@ struct ControlSpec {
 };
 
 constexpr std::array<ControlSpec, 21> kControls{{
-    {"EditField1", "EditField", 304, 30, 214, 272, "", nullptr},
-    {"Canvas1", "Canvas", 20, 30, board::kCanvasWidth, board::kCanvasHeight, "", nullptr},
+    {control_name::kMoveLog, "EditField", 304, 30, 214, 272, "", nullptr},
+    {control_name::kBoard, "Canvas", 20, 30, board::kCanvasWidth, board::kCanvasHeight, "", nullptr},
     {"EditField2", "EditField", 530, 14, 142, 22, "", nullptr},
     {"EditField3", "EditField", 530, 53, 142, 22, "", nullptr},
     {"EditField4", "EditField", 530, 92, 142, 22, "", nullptr},
@@ -75,12 +76,12 @@ constexpr std::array<ControlSpec, 21> kControls{{
     {"BevelButton7", "BevelButton", 205, 320, 23, 22, "7", &Fenster1::BevelButton7_Action},
     {"BevelButton8", "BevelButton", 235, 320, 23, 22, "8", &Fenster1::BevelButton8_Action},
     {"BevelButton9", "BevelButton", 265, 320, 23, 22, "9", &Fenster1::BevelButton9_Action},
-    {"BevelButton10", "BevelButton", 26, 349, 56, 22, "Test", &Fenster1::BevelButton10_Action},
-    {"BevelButton11", "BevelButton", 95, 349, 56, 22, "Nehmen", &Fenster1::BevelButton11_Action},
-    {"BevelButton12", "BevelButton", 163, 349, 56, 22, "Reset", &Fenster1::BevelButton12_Action},
-    {"BevelButton13", "BevelButton", 555, 251, 60, 22, "Debug", &Fenster1::BevelButton13_Action},
+    {control_name::kTestButton, "BevelButton", 26, 349, 56, 22, "Test", &Fenster1::BevelButton10_Action},
+    {control_name::kTakeButton, "BevelButton", 95, 349, 56, 22, "Nehmen", &Fenster1::BevelButton11_Action},
+    {control_name::kResetButton, "BevelButton", 163, 349, 56, 22, "Reset", &Fenster1::BevelButton12_Action},
+    {control_name::kDebugButton, "BevelButton", 555, 251, 60, 22, "Debug", &Fenster1::BevelButton13_Action},
     {"EditField6", "EditField", 530, 160, 142, 22, "", nullptr},
-    {"BevelButton14", "BevelButton", 232, 349, 56, 22, "Start", &Fenster1::BevelButton14_Action},
+    {control_name::kStartButton, "BevelButton", 232, 349, 56, 22, "Start", &Fenster1::BevelButton14_Action},
 }};
 
 // The window's own list: flags 0 and 8, title, content size, colour and size limits.
@@ -115,7 +116,7 @@ std::string controlList(const ControlSpec& c) {
   if (c.className == "Canvas") list.text(cp::kHelpTag, "Test");
   if (c.className == "EditField") {
     list.byte(ef::kFlag27, 0);
-    if (c.name == "EditField1") list.byte(ef::kMultiline, 1);  // the multi-line move log
+    if (c.name == control_name::kMoveLog) list.byte(ef::kMultiline, 1);  // the multi-line move log
     list.byte(ef::kFlag29, 0)
         .colour(ef::kBackColour, kWhite)
         .byte(ef::kFlag36, 0)

@@ -3,6 +3,7 @@
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -47,5 +48,5 @@ bool Fenster1::Canvas1_MouseDown(int x, int y) {
 
 void Fenster1::Canvas1_MouseMove(int x, int y) {
   const std::string s = candidatesOf(*this, cellOf(y), cellOf(x));
-  controlHelpTagSetter(RuntimeControlReference(this, "Canvas1"), s == "Fehler" ? std::string() : "Hier geht " + s);
+  controlHelpTagSetter(RuntimeControlReference(this, control_name::kBoard), s == "Fehler" ? std::string() : "Hier geht " + s);
 }

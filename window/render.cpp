@@ -4,6 +4,7 @@
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -23,12 +24,12 @@ void Fenster1::draw_grid(Graphics* g, int left, int top) {
 }
 
 void Fenster1::draw_game() {
-  draw_grid(canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1")), 0, 0);
+  draw_grid(canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), 0, 0);
   RuntimeShowWindow(this);
 }
 
 void Fenster1::draw_numbers() {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = Elem(feld, i);
     graphicsPenHeightSetter(g, 1);
@@ -55,7 +56,7 @@ void Fenster1::draw_numbers() {
 }
 
 void Fenster1::mark_square(int row, int column) {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   RuntimeShowWindow(this);
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);

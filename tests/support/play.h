@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/glyphs.h"
+#include "toolkit/key_codes.h"
 #include "window/board.h"
 
 namespace play {
@@ -20,13 +21,13 @@ constexpr Color kBlue = board::kTypedDigit;
 constexpr Color kGreen = board::kForcedDigit;
 
 // Key codes of entry mode.
-const std::string kEscape(1, '\x1b');
-const std::string kLeft(1, '\x1c');
-const std::string kRight(1, '\x1d');
-const std::string kUp(1, '\x1e');
-const std::string kDown(1, '\x1f');
-const std::string kTab(1, '\t');
-const std::string kBackspace(1, '\b');
+const std::string kEscape(1, key_code::kEscape);
+const std::string kLeft(1, key_code::kLeft);
+const std::string kRight(1, key_code::kRight);
+const std::string kUp(1, key_code::kUp);
+const std::string kDown(1, key_code::kDown);
+const std::string kTab(1, key_code::kTab);
+const std::string kBackspace(1, key_code::kBackspace);
 
 // A classic puzzle that forced cells alone complete, and its solution.
 const std::vector<std::string> kSinglesPuzzle = {"003020600", "900305001", "001806400", "008102900", "700000008",
