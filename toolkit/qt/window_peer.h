@@ -73,6 +73,8 @@ class QtWindowPeer final : public WindowPeer {
   void addItems(QMenu* menu, MenuItem& parent);
   void refreshMenuStates();
   void buildControl(Control& control);
+  // Makes the window a transient of the main window, when it is another window.
+  void belongToMainWindow();
 
   PeerHost& backend_;
   Window& window_;
