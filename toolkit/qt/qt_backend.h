@@ -48,11 +48,10 @@ class QtBackend final : public Backend, public PeerHost {
   long long& frameCounter() override { return frames_; }
   void destroyWindowSoon(Window* window) override;
   void closeModalDialogs() override;
+  QWidget* mainWidget() const override;
   // A quit that does not come from the game's own commands (a signal, a blocked close): the open
   // dialogs close, and a running handler unwinds.
   void quitFromOutside();
-  // The main window's widget, or nullptr before it exists.
-  QWidget* mainWidget() const;
 
  private:
   // The top-level widget that dialogs belong to: the active window's, or the main window's.

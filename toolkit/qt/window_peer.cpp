@@ -117,7 +117,7 @@ QtWindowPeer::QtWindowPeer(PeerHost& backend, Window& window)
 }
 
 void QtWindowPeer::belongToMainWindow() {
-  if (&window_ == toolkit::detail::mainWindow()) return;
+  if (&window_ == toolkit::mainWindow()) return;
   QWidget* main = backend_.mainWidget();
   if (main == nullptr || main->windowHandle() == nullptr) return;
   // A window of the game's other than the main one (the About window) is the main window's

@@ -34,6 +34,8 @@ class PeerHost {
   virtual void destroyWindowSoon(Window* window) = 0;
   // Closes every modal dialog that is open, so that a quit is not held up by one.
   virtual void closeModalDialogs() = 0;
+  // The main window's widget, or nullptr before it exists.
+  virtual QWidget* mainWidget() const = 0;
 
  protected:
   ~PeerHost() = default;
