@@ -240,7 +240,6 @@ void notifyChanged(MenuItem& item) {
 
 }  // namespace toolkit::detail
 
-
 void controlEnabledSetter(Control* control, bool enabled) {
   if (control == nullptr || control->enabled == enabled) return;
   control->enabled = enabled;
