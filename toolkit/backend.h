@@ -3,6 +3,7 @@
 // RuntimeInit.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ class Backend {
 
   // The toolkit's own work (repaints, timers, window-system events), from the yield point.
   virtual void processEvents() = 0;
+  // How much time at least passes between two calls of processEvents while a handler runs: a
+  // window system needs its events every few milliseconds, and more often only costs time.
+  // Zero asks for a call at every yield.
+  virtual std::chrono::microseconds eventInterval() const { return std::chrono::milliseconds(4); }
   // The event loop, until quit() is called.
   virtual void run() = 0;
   virtual void quit() = 0;

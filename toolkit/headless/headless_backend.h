@@ -3,6 +3,7 @@
 // A modal dialog that the test did not script an answer for fails loudly.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -57,6 +58,17 @@ class HeadlessBackend final : public Backend {
   std::deque<bool> printAnswers;                           // true prints, false cancels
   // Called while a modal message is open (after it is recorded), as a user would act then.
   std::function<void()> duringMessage;
+  // Called from the yield point, as input that the user gives while the game works arrives
+  // there. The headless back end is asked at every yield, so that a test can give its input at
+  // any of them.
+  std::function<void()> duringEvents;
+  // Called for every frame a window presents (each flush), with the window: what it shows is
+  // what the user sees at that moment.
+  std::function<void(Window&)> onFrame;
+
+  // Opens top-level menu `index` of the window's menu bar as the user would, and reads each of
+  // its items (separators included) as the menu shows it: enabled or not.
+  std::vector<bool> openMenu(Window& window, std::size_t index);
 
   // Page size of the printed page, in points (A4).
   static constexpr int kPageWidth = 595;
@@ -64,7 +76,11 @@ class HeadlessBackend final : public Backend {
 
   std::unique_ptr<WindowPeer> createPeer(Window& window) override;
   void prepareCanvas(Canvas& canvas) override;
-  void processEvents() override { ++processEventsCalls; }
+  void processEvents() override {
+    ++processEventsCalls;
+    if (duringEvents) duringEvents();
+  }
+  std::chrono::microseconds eventInterval() const override { return std::chrono::microseconds(0); }
   void run() override {}
   void quit() override { quitCalled = true; }
   bool quitCalled = false;
