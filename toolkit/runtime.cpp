@@ -10,17 +10,12 @@
 namespace toolkit::detail {
 
 namespace {
-// Yields between two looks at the clock. A look costs some 20 ns; the solver yields some ten
-// million times a second, so one look in 512 keeps the yield point at a counter decrement.
-constexpr unsigned kYieldBatch = 512;
+Backend::EventPace paceOf(const Backend* backend) { return backend != nullptr ? backend->eventPace() : Backend::EventPace{}; }
 
-// Looks at every yield for a back end that wants its events there, every batch otherwise.
-unsigned batchFor(const Backend* backend) {
-  return backend != nullptr && backend->eventInterval() == std::chrono::microseconds(0) ? 1 : kYieldBatch;
-}
+unsigned yieldsOf(const Backend::EventPace& pace) { return std::max(pace.yields, 1u); }
 }  // namespace
 
-unsigned yieldCountdown = kYieldBatch;
+unsigned yieldCountdown = yieldsOf(Backend::EventPace{});
 
 RuntimeState& state() {
   static RuntimeState s;
@@ -34,10 +29,11 @@ Window* mainWindow() {
 
 void yieldSlow() {
   auto& s = state();
-  yieldCountdown = batchFor(s.backend.get());
+  const Backend::EventPace pace = paceOf(s.backend.get());
+  yieldCountdown = yieldsOf(pace);
   if (!s.backend) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - s.lastEvents >= s.backend->eventInterval()) {
+  if (now - s.lastEvents >= pace.interval) {
     s.lastEvents = now;
     s.backend->processEvents();
   }
@@ -63,7 +59,7 @@ void RuntimeInit(std::unique_ptr<Backend> backend) {
   s.failed = false;
   s.handlerDepth = 0;
   s.lastEvents = std::chrono::steady_clock::now();
-  toolkit::detail::yieldCountdown = toolkit::detail::batchFor(s.backend.get());
+  toolkit::detail::yieldCountdown = toolkit::detail::yieldsOf(toolkit::detail::paceOf(s.backend.get()));
 }
 
 Backend& RuntimeBackend() {

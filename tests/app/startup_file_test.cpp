@@ -38,9 +38,11 @@ class StartupFileTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
-  // A fresh run of the program: a new runtime, no window yet.
+  // A fresh run of the program: a new runtime, no window yet. Input a test gives arrives at
+  // every yield.
   void startRuntime() {
     auto b = std::make_unique<HeadlessBackend>();
+    b->eventsAtEveryYield = true;
     backend = b.get();
     RuntimeInit(std::move(b));
     BevelButtonSetters().clear();

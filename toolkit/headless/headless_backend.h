@@ -59,9 +59,10 @@ class HeadlessBackend final : public Backend {
   // Called while a modal message is open (after it is recorded), as a user would act then.
   std::function<void()> duringMessage;
   // Called from the yield point, as input that the user gives while the game works arrives
-  // there. The headless back end is asked at every yield, so that a test can give its input at
-  // any of them.
+  // there: every 512 yields, or at every yield when `eventsAtEveryYield` is set before
+  // RuntimeInit installs the back end.
   std::function<void()> duringEvents;
+  bool eventsAtEveryYield = false;
   // Called for every frame a window presents (each flush), with the window: what it shows is
   // what the user sees at that moment.
   std::function<void(Window&)> onFrame;
@@ -80,7 +81,9 @@ class HeadlessBackend final : public Backend {
     ++processEventsCalls;
     if (duringEvents) duringEvents();
   }
-  std::chrono::microseconds eventInterval() const override { return std::chrono::microseconds(0); }
+  EventPace eventPace() const override {
+    return {eventsAtEveryYield ? 1 : EventPace{}.yields, std::chrono::microseconds(0)};
+  }
   void run() override {}
   void quit() override { quitCalled = true; }
   bool quitCalled = false;
