@@ -9,6 +9,8 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -63,20 +65,22 @@ inline unsigned differingColumns(const std::array<char, 10>& cells, const std::s
 // (`grey`) needs no new grey.
 inline void paintSolverCell(Window* window, Graphics* g, const std::string& row, std::size_t at, int i, bool grey) {
   const char ch = row[at];
-  const long c = static_cast<long>(at);
+  const int x0 = board::cellX(static_cast<int>(at));
+  const int y0 = board::cellY(i);
   if (!grey) {
     RuntimeShowWindow(window);
     graphicsPenHeightSetter(g, 1);
     graphicsPenWidthSetter(g, 1);
-    graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-    RuntimeGraphicsFillRect(g, static_cast<int>((c - 1) * 30 + 1), (i - 1) * 30 + 1, 29, 29);
+    graphicsForeColorSetter(g, board::kCellBackground);
+    const board::Rect cell = board::interior(x0, y0);
+    RuntimeGraphicsFillRect(g, cell.x, cell.y, cell.width, cell.height);
   }
   if (isDigit(ch)) {
     RuntimeShowWindow(window);
     graphicsPenHeightSetter(g, 1);
     graphicsPenWidthSetter(g, 1);
-    graphicsForeColorSetter(g, RuntimeRGB(100, 0, 0));
-    RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), static_cast<int>((c - 1) * 30 + 11), i * 30 - 11, 0);
+    graphicsForeColorSetter(g, board::kSolverDigit);
+    RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), board::digitX(x0), board::digitY(y0), 0);
   }
   RuntimeShowWindow(window);
   RuntimeBackgroundTask();
@@ -218,7 +222,7 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // whose character differs from what the last repaint of this search left there: a cell's pixels
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   // Nothing here changes the grid: its rows are looked up once, not at every row.
   const std::string* rows = grid.data();
   const std::size_t rowCount = grid.size();
