@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "model/basic.h"
 #include "model/fenster1.h"
@@ -55,8 +56,19 @@ inline bool paintedAlready(bool known, const std::array<char, 10>& cells, const 
 
 // The columns (bits 1 to 9) whose character differs between two rows of ten characters.
 inline unsigned differingColumns(const std::array<char, 10>& cells, const std::string& row) {
+  std::uint64_t head[2];
+  std::memcpy(&head[0], cells.data(), 8);
+  std::memcpy(&head[1], row.data(), 8);
+  // The differing bytes of the first eight, the pad left out; usually there is one.
+  std::uint64_t x = (head[0] ^ head[1]) & ~std::uint64_t{0xFF};
   unsigned mask = 0;
-  for (std::size_t k = 1; k < cells.size(); ++k) mask |= static_cast<unsigned>(cells[k] != row[k]) << k;
+  while (x != 0) {
+    const int byte = std::countr_zero(x) / 8;
+    mask |= 1U << byte;
+    x &= ~(std::uint64_t{0xFF} << (8 * byte));
+  }
+  mask |= static_cast<unsigned>(cells[8] != row[8]) << 8;
+  mask |= static_cast<unsigned>(cells[9] != row[9]) << 9;
   return mask;
 }
 
@@ -84,6 +96,60 @@ inline void paintSolverCell(Window* window, Graphics* g, const std::string& row,
   }
   RuntimeShowWindow(window);
   RuntimeBackgroundTask();
+}
+
+// Whether character d occurs among the ten characters at p: eight of them at once, as the
+// bytes of one word, then the last two.
+inline bool inTen(const char* p, char d) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(d));
+  const bool inHead = ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+  return inHead || p[8] == d || p[9] == d;
+}
+
+// brute_ret_possible for rows of the usual ten characters (a pad and nine cells), read
+// directly, because the search asks it for every candidate it tries. The answer is the
+// conjunction of the same tests as the general rules make, so a test that fails here fails there
+// too; only when every row is usual does "possible" stand. Nothing when a row is not usual.
+inline std::optional<bool> possibleInUsualRows(const StringArray& grid, int column, int row, char d) {
+  if (grid.size() < 10 || column < 1 || column > 9 || row < 1 || row > 9) return std::nullopt;
+  const std::string* rows = grid.data();
+  const std::string& line = rows[row];
+  if (line.size() != 10) return std::nullopt;
+  const auto at = static_cast<std::size_t>(column);
+  if (line[at] != '0') return false;
+  if (inTen(line.data(), d)) return false;  // the pad counts, as for any row
+  for (std::size_t r = 1; r <= 9; ++r) {
+    if (rows[r].size() != 10) return std::nullopt;
+    if (rows[r][at] == d) return false;
+  }
+  const auto top = static_cast<std::size_t>(3 * ((row - 1) / 3) + 1);
+  const auto left = static_cast<std::size_t>(3 * ((column - 1) / 3) + 1);
+  for (std::size_t r = top; r < top + 3; ++r) {
+    const char* s = rows[r].data() + left;
+    if (s[0] == d || s[1] == d || s[2] == d) return false;
+  }
+  return true;
+}
+
+// Paints the cells of board row i whose character differs from what the last repaint left
+// there (`painted`), or all of them when that is not known, and remembers the row.
+template <class Painted>
+void repaintRow(Window* window, Graphics* g, const std::string& row, int i, Painted& painted) {
+  const bool usual = row.size() == painted.cells.size();
+  if (usual && painted.known) {
+    for (unsigned changed = differingColumns(painted.cells, row); changed != 0; changed &= changed - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(changed));
+      paintSolverCell(window, g, row, at, i, !isDigit(painted.cells[at]));
+    }
+  } else {
+    for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
+      paintSolverCell(window, g, row, at, i, painted.known && at < painted.cells.size() && !isDigit(painted.cells[at]));
+    }
+  }
+  painted.known = usual;
+  if (usual) std::copy(row.begin(), row.end(), painted.cells.begin());
 }
 
 // Marks the digits 1 to 9 that occur among the characters of `text`.
@@ -201,6 +267,7 @@ void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid
 bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit) {
   if (digit.size() != 1) return false;  // only ever one digit
   const int d = static_cast<unsigned char>(digit[0]);
+  if (const auto usual = possibleInUsualRows(grid, column, row, static_cast<char>(d))) return *usual;
   const std::string& line = rowOf(grid, row);
   if (charAt(line, column + 1) != '0') return false;
   if (line.find(digit[0]) != std::string::npos) return false;
@@ -223,30 +290,23 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-  // Nothing here changes the grid: its rows are looked up once, not at every row.
+  // Nothing here changes the grid: its rows are looked up once, not at every row. A grid with
+  // all its rows (the search's own) needs no bounds check per row.
   const std::string* rows = grid.data();
   const std::size_t rowCount = grid.size();
-  for (int i = 1; i <= 9; ++i) {
-    const std::string& row = static_cast<std::size_t>(i) < rowCount ? rows[i] : kNoRow;
-    BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(i - 1)];
-    if (paintedAlready(painted.known, painted.cells, row)) {
+  if (rowCount >= 10) {
+    for (std::size_t i = 1; i <= 9; ++i) {
+      BrutePaintedRow& painted = brute_painted[i - 1];
+      if (!paintedAlready(painted.known, painted.cells, rows[i])) repaintRow(this, g, rows[i], static_cast<int>(i), painted);
       RuntimeBackgroundTask();
-      continue;
     }
-    const bool usual = row.size() == painted.cells.size();
-    if (usual && painted.known) {
-      for (unsigned changed = differingColumns(painted.cells, row); changed != 0; changed &= changed - 1) {
-        const auto at = static_cast<std::size_t>(std::countr_zero(changed));
-        paintSolverCell(this, g, row, at, i, !isDigit(painted.cells[at]));
-      }
-    } else {
-      for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
-        paintSolverCell(this, g, row, at, i, painted.known && at < painted.cells.size() && !isDigit(painted.cells[at]));
-      }
+  } else {
+    for (std::size_t i = 1; i <= 9; ++i) {
+      BrutePaintedRow& painted = brute_painted[i - 1];
+      const std::string& row = i < rowCount ? rows[i] : kNoRow;
+      if (!paintedAlready(painted.known, painted.cells, row)) repaintRow(this, g, row, static_cast<int>(i), painted);
+      RuntimeBackgroundTask();
     }
-    painted.known = usual;
-    if (usual) std::copy(row.begin(), row.end(), painted.cells.begin());
-    RuntimeBackgroundTask();
   }
   WindowForceUpdateFrontBuffer(this);
   RuntimeShowWindow(this);

@@ -169,9 +169,12 @@ void RuntimeRegisterFileType(const std::string& name, const std::string& creator
 Window::Window() = default;
 Window::~Window() = default;
 
-Control* Window::control(std::string_view name) const {
-  for (const auto& c : controls) {
-    if (c->name == name) return c.get();
+Control* Window::findControl(std::string_view name) const {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i]->name == name) {
+      lastFound_ = i;
+      return controls[i].get();
+    }
   }
   return nullptr;
 }
@@ -263,9 +266,7 @@ void Canvas::allocate(int scale, Raster::Drawing drawing) {
   graphics_ = std::make_unique<Graphics>(raster_.get());
 }
 
-Control* RuntimeControlReference(Window* window, std::string_view name) {
-  if (window == nullptr) return nullptr;
-  if (Control* control = window->control(name)) return control;
+void toolkit::detail::noControlNamed(std::string_view name) {
   throw std::logic_error("no control named " + std::string(name));
 }
 

@@ -68,7 +68,14 @@ void WindowAddMenuHandler(Window* window, std::string itemName, std::function<bo
 // The window's control of that name; nullptr for no window. A name that the window has no
 // control of is a slip in the code, never a state of the game: it throws std::logic_error, so
 // that a test fails at once instead of a setter doing nothing. Every setter below ignores nullptr.
-Control* RuntimeControlReference(Window* window, std::string_view name);
+namespace toolkit::detail {
+[[noreturn]] void noControlNamed(std::string_view name);
+}  // namespace toolkit::detail
+inline Control* RuntimeControlReference(Window* window, std::string_view name) {
+  if (window == nullptr) return nullptr;
+  if (Control* control = window->control(name)) return control;
+  toolkit::detail::noControlNamed(name);
+}
 void controlEnabledSetter(Control* control, bool enabled);
 void controlHelpTagSetter(Control* control, std::string text);
 std::string editTextGetter(Control* control);

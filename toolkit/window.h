@@ -32,8 +32,13 @@ class Window : public Object {
   }
   virtual void EnableMenuItems() {}
 
-  // The control of that name, or nullptr.
-  Control* control(std::string_view name) const;
+  // The control of that name, or nullptr. The same control is asked for again and again (the
+  // solver's board at every repaint): the slot found last is checked first, inline, and checked
+  // by name, so that a changed list of controls is never trusted.
+  Control* control(std::string_view name) const {
+    if (lastFound_ < controls.size() && controls[lastFound_]->name == name) return controls[lastFound_].get();
+    return findControl(name);
+  }
 
   // The name under which the window is the implicit instance of its class ("Fenster1").
   std::string implicitName;
@@ -55,4 +60,8 @@ class Window : public Object {
 
   std::unique_ptr<WindowPeer> peer;  // the back end's side; set once the window is built
   bool shownInFront = false;         // shown and in front: showing it again does nothing
+
+ private:
+  Control* findControl(std::string_view name) const;
+  mutable std::size_t lastFound_ = 0;  // the index in controls that control() found last
 };

@@ -383,4 +383,57 @@ TEST_F(SolverTest, RowStringsOfOtherLengthsAreReadWithinBounds) {
   }
 }
 
+// Whether a digit may go into a cell, by the search's rules read character by character within
+// bounds: the cell holds "0", and the digit is neither in the row string (its pad included), nor
+// at that position of any row, nor in the box. Whatever the rows' lengths.
+bool possibleByRules(const StringArray& grid, int column, int row, char d) {
+  auto at = [&](int r, int pos) {
+    if (r < 0 || static_cast<std::size_t>(r) >= grid.size()) return -1;
+    const std::string& s = grid[static_cast<std::size_t>(r)];
+    return pos >= 1 && static_cast<std::size_t>(pos) <= s.size() ? static_cast<int>(s[static_cast<std::size_t>(pos - 1)]) : -1;
+  };
+  if (at(row, column + 1) != '0') return false;
+  if (static_cast<std::size_t>(row) < grid.size() && grid[static_cast<std::size_t>(row)].find(d) != std::string::npos) return false;
+  for (int r = 1; r <= 9; ++r) {
+    if (at(r, column + 1) == d) return false;
+  }
+  const int top = 3 * ((row - 1) / 3) + 1;
+  const int start = 3 * ((column - 1) / 3) + 2;
+  for (int r = top; r < top + 3; ++r) {
+    for (int p = start; p < start + 3; ++p) {
+      if (at(r, p) == d) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(SolverTest, PossibleDigitsFollowTheRulesForEveryCellWhateverTheRows) {
+  // The usual grid, a pad that holds a digit, and rows of other lengths or missing rows, which
+  // only a damaged game could hold: every cell and digit of each is checked whole.
+  const StringArray usual = gridOf(kPuzzle);
+  std::vector<StringArray> grids{usual};
+  StringArray padded = usual;
+  padded[4] = "7" + padded[4].substr(1);
+  grids.push_back(padded);
+  for (const char* odd : {"", "0", "0300", "012345678", "00000000001", "0000000000000000000000"}) {
+    StringArray grid = usual;
+    grid[5] = odd;
+    grids.push_back(grid);
+  }
+  StringArray shortGrid = usual;
+  shortGrid.resize(7);
+  grids.push_back(shortGrid);
+  for (std::size_t k = 0; k < grids.size(); ++k) {
+    for (int row = 1; row <= 9; ++row) {
+      for (int column = 1; column <= 9; ++column) {
+        for (char d = '1'; d <= '9'; ++d) {
+          EXPECT_EQ(win().brute_ret_possible(column, row, grids[k], std::string(1, d)),
+                    possibleByRules(grids[k], column, row, d))
+              << "grid " << k << ", row " << row << ", column " << column << ", digit " << d;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
