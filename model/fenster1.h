@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,9 +146,12 @@ class Fenster1 final : public Window {
   // What the solver's last repaint left on the board, per row: the row string it painted, if
   // known. Forgotten at the start of every search, since anything may have been drawn on the
   // board since the last one, and for a row string of unusual length, which is painted whole.
+  // The ten characters are held as two words, the last two characters with a mark of being
+  // known, so that the check of a row against them is two compares.
   struct BrutePaintedRow {
-    bool known = false;
-    std::array<char, 10> cells{};
+    std::uint64_t head = 0;  // characters 0 to 7, in memory order
+    std::uint32_t tail = 0;  // characters 8 and 9, and kKnown; 0 while not known
+    static constexpr std::uint32_t kKnown = 1U << 16;
   };
   std::array<BrutePaintedRow, 9> brute_painted{};
 };

@@ -41,34 +41,49 @@ inline int charAt(const std::string& s, long pos) {
 // True for the characters that a repaint draws in their cell: "1" to "9".
 inline bool isDigit(char c) { return c >= '1' && c <= '9'; }
 
-// Whether a row string holds exactly the ten characters that the solver last painted for it.
-// Two loads and two compares: every repaint asks this of all nine rows.
-inline bool paintedAlready(bool known, const std::array<char, 10>& cells, const std::string& row) {
-  if (!known || row.size() != cells.size()) return false;
-  std::uint64_t head[2];
-  std::uint16_t tail[2];
-  std::memcpy(&head[0], cells.data(), 8);
-  std::memcpy(&head[1], row.data(), 8);
-  std::memcpy(&tail[0], cells.data() + 8, 2);
-  std::memcpy(&tail[1], row.data() + 8, 2);
-  return head[0] == head[1] && tail[0] == tail[1];
+// The first eight and the last two of the ten characters at p, as painted rows hold them.
+inline std::uint64_t headOf(const char* p) {
+  std::uint64_t head;
+  std::memcpy(&head, p, 8);
+  return head;
+}
+inline std::uint32_t tailOf(const char* p) {
+  std::uint16_t tail;
+  std::memcpy(&tail, p + 8, 2);
+  return tail;
 }
 
-// The columns (bits 1 to 9) whose character differs between two rows of ten characters.
-inline unsigned differingColumns(const std::array<char, 10>& cells, const std::string& row) {
-  std::uint64_t head[2];
-  std::memcpy(&head[0], cells.data(), 8);
-  std::memcpy(&head[1], row.data(), 8);
+// Whether a row string holds exactly the ten characters that the solver last painted for it.
+// Two loads and two compares: every repaint asks this of all nine rows.
+template <class Painted>
+inline bool paintedAlready(const Painted& painted, const std::string& row) {
+  return row.size() == 10 && headOf(row.data()) == painted.head && (tailOf(row.data()) | Painted::kKnown) == painted.tail;
+}
+
+// The character at position `at` (0 to 9) of a painted row.
+template <class Painted>
+inline char paintedCell(const Painted& painted, std::size_t at) {
+  std::array<char, 10> cells;
+  const auto tail = static_cast<std::uint16_t>(painted.tail);
+  std::memcpy(cells.data(), &painted.head, 8);
+  std::memcpy(cells.data() + 8, &tail, 2);
+  return cells[at];
+}
+
+// The columns (bits 1 to 9) whose character differs between a painted row and a row string of
+// ten characters.
+template <class Painted>
+inline unsigned differingColumns(const Painted& painted, const std::string& row) {
   // The differing bytes of the first eight, the pad left out; usually there is one.
-  std::uint64_t x = (head[0] ^ head[1]) & ~std::uint64_t{0xFF};
+  std::uint64_t x = (painted.head ^ headOf(row.data())) & ~std::uint64_t{0xFF};
   unsigned mask = 0;
   while (x != 0) {
-    const int byte = std::countr_zero(x) / 8;
-    mask |= 1U << byte;
+    const int byte = std::countr_zero(x) / 8;  // the byte's place in the word, low first
+    mask |= 1U << (std::endian::native == std::endian::little ? byte : 7 - byte);
     x &= ~(std::uint64_t{0xFF} << (8 * byte));
   }
-  mask |= static_cast<unsigned>(cells[8] != row[8]) << 8;
-  mask |= static_cast<unsigned>(cells[9] != row[9]) << 9;
+  mask |= static_cast<unsigned>(paintedCell(painted, 8) != row[8]) << 8;
+  mask |= static_cast<unsigned>(paintedCell(painted, 9) != row[9]) << 9;
   return mask;
 }
 
@@ -137,19 +152,19 @@ inline std::optional<bool> possibleInUsualRows(const StringArray& grid, int colu
 // there (`painted`), or all of them when that is not known, and remembers the row.
 template <class Painted>
 void repaintRow(Window* window, Graphics* g, const std::string& row, int i, Painted& painted) {
-  const bool usual = row.size() == painted.cells.size();
-  if (usual && painted.known) {
-    for (unsigned changed = differingColumns(painted.cells, row); changed != 0; changed &= changed - 1) {
+  const bool usual = row.size() == 10;
+  const bool known = painted.tail != 0;
+  if (usual && known) {
+    for (unsigned changed = differingColumns(painted, row); changed != 0; changed &= changed - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(changed));
-      paintSolverCell(window, g, row, at, i, !isDigit(painted.cells[at]));
+      paintSolverCell(window, g, row, at, i, !isDigit(paintedCell(painted, at)));
     }
   } else {
     for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
-      paintSolverCell(window, g, row, at, i, painted.known && at < painted.cells.size() && !isDigit(painted.cells[at]));
+      paintSolverCell(window, g, row, at, i, known && at < 10 && !isDigit(paintedCell(painted, at)));
     }
   }
-  painted.known = usual;
-  if (usual) std::copy(row.begin(), row.end(), painted.cells.begin());
+  painted = usual ? Painted{headOf(row.data()), tailOf(row.data()) | Painted::kKnown} : Painted{};
 }
 
 // Marks the digits 1 to 9 that occur among the characters of `text`.
@@ -234,7 +249,10 @@ void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid
     // An open cell: each candidate in turn, a single one as well, so that no cell of a
     // reported solution stays empty.
     for (const char c : e) {
-      if (brute_ret_possible(column, row, grid, kOneChar[static_cast<unsigned char>(c)])) {
+      // The direct reads of usual rows answer here without a call; brute_ret_possible (which
+      // begins with the same reads) for any other grid.
+      const std::optional<bool> usual = possibleInUsualRows(grid, column, row, c);
+      if (usual ? *usual : brute_ret_possible(column, row, grid, kOneChar[static_cast<unsigned char>(c)])) {
         writeCell(grid, row, column, c);
         brute_draw_numbers(grid);
         if (n == 81) {
@@ -297,14 +315,14 @@ void Fenster1::brute_draw_numbers(const StringArray& grid) {
   if (rowCount >= 10) {
     for (std::size_t i = 1; i <= 9; ++i) {
       BrutePaintedRow& painted = brute_painted[i - 1];
-      if (!paintedAlready(painted.known, painted.cells, rows[i])) repaintRow(this, g, rows[i], static_cast<int>(i), painted);
+      if (!paintedAlready(painted, rows[i])) repaintRow(this, g, rows[i], static_cast<int>(i), painted);
       RuntimeBackgroundTask();
     }
   } else {
     for (std::size_t i = 1; i <= 9; ++i) {
       BrutePaintedRow& painted = brute_painted[i - 1];
       const std::string& row = i < rowCount ? rows[i] : kNoRow;
-      if (!paintedAlready(painted.known, painted.cells, row)) repaintRow(this, g, row, static_cast<int>(i), painted);
+      if (!paintedAlready(painted, row)) repaintRow(this, g, row, static_cast<int>(i), painted);
       RuntimeBackgroundTask();
     }
   }
