@@ -224,8 +224,8 @@ void WindowAddMenuHandler(Window* window, std::string itemName, std::function<bo
 
 // ---- Controls -------------------------------------------------------------------------------
 
-void Canvas::allocate(int scale) {
-  raster_ = std::make_unique<Raster>(width, height, scale);
+void Canvas::allocate(double scale) {
+  raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid);
   graphics_ = std::make_unique<Graphics>(raster_.get());
 }
 

@@ -138,6 +138,9 @@ void Fenster1::CreateControls() {
       const auto action = spec.action;
       RuntimeInstallInstanceEventHandler(control, "Action", std::function<void()>([this, action] { (this->*action)(); }));
     } else if (spec.className == "Canvas") {
+      // The board repeats every 30 pixels, and a cell's grid line and selection frame lie within
+      // two pixels of its edges: a scaled screen gives those lines one width.
+      static_cast<Canvas*>(control)->pixelGrid = PixelGrid{.pitch = 30, .edge = 2};
       RuntimeInstallInstanceEventHandler(control, "MouseMove", std::function<void(int, int)>([this](int x, int y) {
                                            Canvas1_MouseMove(x, y);
                                          }));

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
@@ -43,6 +45,13 @@ void CanvasWidget::showHelpTag() {
   }
 }
 
+std::optional<QPoint> CanvasWidget::deviceOrigin(const QPointF& deviceOffset) const {
+  const Raster* raster = canvas_ ? canvas_->raster() : nullptr;
+  if (raster == nullptr || std::abs(devicePixelRatioF() - raster->scale()) > 1e-3) return std::nullopt;
+  // The device pixel where the widget begins, which a fractional scale may put inside a pixel.
+  return QPoint(static_cast<int>(std::floor(deviceOffset.x() + 0.5)), static_cast<int>(std::floor(deviceOffset.y() + 0.5)));
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const Raster* raster = canvas_ ? canvas_->raster() : nullptr;
@@ -53,23 +62,52 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   // The raster's own pixels, wrapped and not copied: they are 0xFFRRGGBB, row by row.
   QImage image(reinterpret_cast<const uchar*>(raster->data()), raster->deviceWidth(), raster->deviceHeight(),
                static_cast<qsizetype>(raster->deviceWidth()) * 4, QImage::Format_RGB32);
-  image.setDevicePixelRatio(raster->scale());
-  p.drawImage(QPoint(0, 0), image);
+  const QTransform toDevice = p.deviceTransform();
+  const std::optional<QPoint> origin = toDevice.type() <= QTransform::TxScale ? deviceOrigin(toDevice.map(QPointF(0, 0))) : std::nullopt;
+  if (origin) {
+    // Device pixel for device pixel, from a whole device pixel: nothing is resampled. A
+    // fractional scale may leave a sliver of the widget's last device row or column uncovered.
+    p.fillRect(rect(), Qt::white);
+    const QPointF offset = toDevice.map(QPointF(0, 0));
+    const qreal ratio = devicePixelRatioF();
+    p.scale(1 / ratio, 1 / ratio);
+    p.drawImage(QPointF(origin->x() - offset.x(), origin->y() - offset.y()), image);
+  } else {
+    // A screen of another scale than the raster's (the window moved to it): Qt scales the picture.
+    image.setDevicePixelRatio(raster->scale());
+    p.drawImage(QPoint(0, 0), image);
+  }
   if (fresh_) {
     fresh_ = false;
     ++frames_;
   }
 }
 
+QPoint CanvasWidget::canvasPoint(const QPointF& pos) const {
+  const Raster* raster = canvas_->raster();
+  const qreal ratio = devicePixelRatioF();
+  const QPointF offset = mapTo(window(), QPointF(0, 0)) * ratio;
+  if (const std::optional<QPoint> origin = raster ? deviceOrigin(offset) : std::nullopt) {
+    // The device pixel under the pointer, in the raster as paintEvent places it; a pointer on
+    // a whole device pixel may arrive a rounding error below it.
+    const double x = pos.x() * ratio + offset.x() - origin->x();
+    const double y = pos.y() * ratio + offset.y() - origin->y();
+    return QPoint(raster->logicalX(static_cast<int>(std::floor(x + 1e-3))), raster->logicalY(static_cast<int>(std::floor(y + 1e-3))));
+  }
+  return QPoint(std::clamp(static_cast<int>(std::floor(pos.x())), 0, std::max(width() - 1, 0)),
+                std::clamp(static_cast<int>(std::floor(pos.y())), 0, std::max(height() - 1, 0)));
+}
+
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   if (canvas_ == nullptr) return;
-  const QPointF pos = event->position();
-  toolkit::dispatchMouseDown(*canvas_, static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+  const QPoint at = canvasPoint(event->position());
+  toolkit::dispatchMouseDown(*canvas_, at.x(), at.y());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (canvas_ == nullptr) return;
   const QPointF pos = event->position();
   if (!rect().contains(pos.toPoint())) return;
-  toolkit::dispatchMouseMove(*canvas_, static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+  const QPoint at = canvasPoint(pos);
+  toolkit::dispatchMouseMove(*canvas_, at.x(), at.y());
 }

@@ -1,8 +1,10 @@
-// The widget that shows a Canvas control: its retained raster as it is, at the raster's device
-// scale, with the pointer events passed on to the canvas's handlers.
+// The widget that shows a Canvas control: its retained raster as it is, one raster pixel on one
+// device pixel of the screen, with the pointer events passed on to the canvas's handlers in
+// logical canvas pixels.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class Canvas;
 
@@ -25,6 +27,13 @@ class CanvasWidget final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // The device pixel, in the window's pixels, where the raster's top-left pixel is shown, given
+  // the device position of the widget's top-left corner; nothing when the screen's scale is not
+  // the raster's.
+  std::optional<QPoint> deviceOrigin(const QPointF& deviceOffset) const;
+  // The canvas pixel under a pointer position in the widget, inside the canvas.
+  QPoint canvasPoint(const QPointF& pos) const;
+
   Canvas* canvas_;
   long long& frames_;
   bool fresh_ = false;  // pixels are waiting for their paint
