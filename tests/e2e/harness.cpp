@@ -129,6 +129,7 @@ App::App(const VirtualDisplay& display, const AppOptions& options) : display_(di
     } else {
       setenv("QT_SCALE_FACTOR", std::to_string(options.scale).c_str(), 1);
     }
+    if (options.screenScale != 1) setenv("QT_SCREEN_SCALE_FACTORS", std::to_string(options.screenScale).c_str(), 1);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     std::string binary = BSUDOKU_BINARY;
@@ -349,6 +350,68 @@ int Board::darkPixels(int x, int y, int width, int height, int gray) const {
     for (int xx = x; xx < x + width; ++xx) n += qGray(content(xx, yy)) < gray ? 1 : 0;
   }
   return n;
+}
+
+// ---- Grid -----------------------------------------------------------------------------------
+
+QPoint Grid::inCell(int row, int column, int dx, int dy) const {
+  const auto at = [](const std::vector<Span>& lines, int i, int d) {
+    return d >= 0 ? lines[static_cast<std::size_t>(i - 1)].end() + d : lines[static_cast<std::size_t>(i)].start + d;
+  };
+  return {at(columns, column, dx), at(rows, row, dy)};
+}
+
+QPoint Grid::middle(int row, int column) const {
+  const QPoint a = inCell(row, column, 0, 0);
+  const QPoint b = inCell(row, column, -1, -1);
+  return (a + b) / 2;
+}
+
+namespace {
+
+// The black runs along a line of the screenshot from `from`, `count` pixels in steps of `step`.
+std::vector<Span> blackRuns(const QImage& shot, QPoint from, QPoint step, int count) {
+  std::vector<Span> runs;
+  for (int i = 0; i < count; ++i) {
+    const QPoint p = from + step * i;
+    if (!shot.valid(p) || !isBlack(shot.pixel(p))) continue;
+    if (!runs.empty() && runs.back().end() == i) {
+      ++runs.back().length;
+    } else {
+      runs.push_back(Span{i, 1});
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+std::variant<Grid, std::string> findGrid(const QImage& shot, const Rect& window) {
+  // The top grid line: the first row of the window with a black run at least as long as the
+  // board is at scale 1 (the menu bar's text has none).
+  for (int y = window.y; y < window.y + window.height; ++y) {
+    const auto runs = blackRuns(shot, QPoint(window.x, y), QPoint(1, 0), window.width);
+    const auto top = std::find_if(runs.begin(), runs.end(), [](const Span& r) { return r.length >= 271; });
+    if (top == runs.end()) continue;
+    const int left = window.x + top->start;
+    const int size = top->length;
+    Grid grid;
+    // Across and down through the middle of the first cells, inside the grid.
+    for (Span r : blackRuns(shot, QPoint(left, y + size / 18), QPoint(1, 0), size)) {
+      r.start += left;
+      grid.columns.push_back(r);
+    }
+    for (Span r : blackRuns(shot, QPoint(left + size / 18, y), QPoint(0, 1), size)) {
+      r.start += y;
+      grid.rows.push_back(r);
+    }
+    if (grid.columns.size() != 10 || grid.rows.size() != 10) {
+      return "the board's grid shows " + std::to_string(grid.columns.size()) + " vertical and " +
+             std::to_string(grid.rows.size()) + " horizontal lines";
+    }
+    return grid;
+  }
+  return std::string("no board grid in the window");
 }
 
 }  // namespace e2e

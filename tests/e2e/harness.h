@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <variant>
 #include <vector>
 
 namespace e2e {
@@ -49,7 +50,10 @@ struct Rect {
 struct AppOptions {
   std::vector<std::string> args;
   std::string workingDirectory;  // empty: the test's own
-  int scale = 1;                 // QT_SCALE_FACTOR
+  double scale = 1;              // QT_SCALE_FACTOR
+  double screenScale = 1;        // the screen's own scale (QT_SCREEN_SCALE_FACTORS), on top
+  // Device pixels per logical pixel on the screen.
+  double deviceScale() const { return scale * screenScale; }
 };
 
 // The program, started on a display with a fresh home folder of its own (so that its dialogs,
@@ -92,7 +96,7 @@ class App {
 };
 
 // The content area of the main window on the screen: logical content pixels, as the game draws
-// them, to screen (device) pixels.
+// them, to screen (device) pixels, at a whole scale.
 struct Content {
   int left = 0, top = 0, scale = 1;
   // The content area is the bottom 387 logical rows of the window (the menu bar is above).
@@ -152,5 +156,28 @@ class Board {
 std::optional<std::string> digitsDiffer(const Board& board, const std::string& digits);
 
 inline bool isBlack(QRgb c) { return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40; }
+
+// A run of device pixels along a line of a screenshot: where it begins and how long it is.
+struct Span {
+  int start = 0, length = 0;
+  int end() const { return start + length; }
+};
+
+// The board's grid as a screenshot shows it, at any scale: the ten vertical and the ten
+// horizontal grid lines, in screen pixels, found inside the window on an empty board.
+struct Grid {
+  std::vector<Span> columns;  // vertical lines, left to right
+  std::vector<Span> rows;     // horizontal lines, top to bottom
+  // The screen pixel at (dx, dy) device pixels from the top-left pixel of the cell of row r,
+  // column c, counted from right after its grid lines (0, 0 is the first pixel of its interior);
+  // negative values count back from its far lines (-1 is the pixel right before them).
+  QPoint inCell(int row, int column, int dx, int dy) const;
+  // The middle of that cell's interior.
+  QPoint middle(int row, int column) const;
+};
+
+// The grid of the board found in the window's part of the screenshot, or the reason it is not
+// there (not drawn yet, hidden, lines missing).
+std::variant<Grid, std::string> findGrid(const QImage& shot, const Rect& window);
 
 }  // namespace e2e

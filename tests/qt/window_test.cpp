@@ -168,11 +168,15 @@ TEST_P(ScaledQtTest, CanvasShowsTheRasterOneForOneAndClicksLandOnTheColumnShown)
       const QPoint device = columns ? QPoint(m, static_cast<int>(across)) : QPoint(static_cast<int>(across), m);
       const QRgb seen = shown.pixel(device);
       ASSERT_TRUE(qGreen(seen) == 50 && qBlue(seen) == 200) << "device pixel " << m << " shows no canvas pixel";
-      // The pointer on that device pixel, as the window system reports it: in logical pixels.
-      const QPointF pos = QPointF(device) / scale - offset;
-      QMouseEvent press(QEvent::MouseButtonPress, pos, cw->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      // The pointer on that device pixel, as the window system reports it to the window: in
+      // logical pixels, which Qt rounds on the way to the widget.
+      const QPointF pos = QPointF(device) / scale;
       w.clicks.clear();
-      QApplication::sendEvent(cw, &press);
+      for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, pos, pos, pos, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(cw->window()->windowHandle(), &event);
+      }
       ASSERT_EQ(w.clicks.size(), 1u);
       EXPECT_EQ(columns ? w.clicks[0].first : w.clicks[0].second, qRed(seen)) << "device pixel " << m;
       ++checked;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -83,10 +84,31 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-QPoint CanvasWidget::canvasPoint(const QPointF& pos) const {
+void CanvasWidget::showEvent(QShowEvent*) {
+  QWindow* handle = window()->windowHandle();
+  if (handle == nullptr || handle == watched_) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = handle;
+  watched_->installEventFilter(this);
+}
+
+bool CanvasWidget::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
+    pointer_ = static_cast<QMouseEvent*>(event)->position();
+  }
+  return false;
+}
+
+QPoint CanvasWidget::canvasPoint(QPointF pos) const {
   const Raster* raster = canvas_->raster();
   const qreal ratio = devicePixelRatioF();
-  const QPointF offset = mapTo(window(), QPointF(0, 0)) * ratio;
+  const QPointF inWindow = mapTo(window(), QPointF(0, 0));
+  // The window's own position of the same pointer, where it is this one unrounded.
+  if (pointer_) {
+    const QPointF exact = *pointer_ - inWindow;
+    if (std::abs(exact.x() - pos.x()) <= 0.501 && std::abs(exact.y() - pos.y()) <= 0.501) pos = exact;
+  }
+  const QPointF offset = inWindow * ratio;
   if (const std::optional<QPoint> origin = raster ? deviceOrigin(offset) : std::nullopt) {
     // The device pixel under the pointer, in the raster as paintEvent places it; a pointer on
     // a whole device pixel may arrive a rounding error below it.
