@@ -16,6 +16,9 @@ namespace e2e {
 // Why the end-to-end tests cannot run here (a missing tool), or nothing when they can.
 std::optional<std::string> missingTools();
 
+// Why the Wayland tests cannot run here (weston missing), or nothing when they can.
+std::optional<std::string> missingWaylandTools();
+
 // Runs a shell command and returns what it printed on standard output; `ok` is its success.
 std::string run(const std::string& command, bool* ok = nullptr);
 
@@ -42,6 +45,30 @@ class VirtualDisplay {
   std::string name_;
 };
 
+// A headless weston compositor on a socket and a runtime folder of its own, for the life of the
+// object: a Wayland desktop with no X server anywhere.
+class Compositor {
+ public:
+  explicit Compositor(int width = 1024, int height = 768, int scale = 1);
+  ~Compositor();
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  bool ok() const { return ready_; }
+  const std::string& runtimeDirectory() const { return directory_; }
+  const std::string& socket() const { return socket_; }
+  // The whole output, through weston-screenshooter.
+  QImage screenshot() const;
+  // What the compositor wrote, for a failure message.
+  std::string log() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string directory_;
+  std::string socket_ = "wayland-bsudoku";
+  bool ready_ = false;
+};
+
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -61,6 +88,9 @@ struct AppOptions {
 class App {
  public:
   App(const VirtualDisplay& display, const AppOptions& options = {});
+  // The program on a Wayland compositor, natively, with no X display in its environment. The
+  // window methods below need X and find nothing here.
+  App(const Compositor& compositor, const AppOptions& options = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -89,7 +119,12 @@ class App {
   std::optional<int> waitForExit(double seconds);
 
  private:
-  const VirtualDisplay& display_;
+  // Forks and starts the program with a home folder of its own; `environment` sets the rest.
+  void launch(const AppOptions& options, const std::function<void()>& environment);
+  // A command run on the X display (xdotool); nothing without one.
+  std::string onDisplay(const std::string& command) const { return display_ ? display_->run(command) : std::string(); }
+
+  const VirtualDisplay* display_ = nullptr;
   pid_t pid_ = -1;
   bool reaped_ = false;
   std::string home_;
