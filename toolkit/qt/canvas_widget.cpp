@@ -63,13 +63,14 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   // The raster's own pixels, wrapped and not copied: they are 0xFFRRGGBB, row by row.
   QImage image(reinterpret_cast<const uchar*>(raster->data()), raster->deviceWidth(), raster->deviceHeight(),
                static_cast<qsizetype>(raster->deviceWidth()) * 4, QImage::Format_RGB32);
+  // Where the widget's top-left corner lands among the device pixels being painted.
   const QTransform toDevice = p.deviceTransform();
-  const std::optional<QPoint> origin = toDevice.type() <= QTransform::TxScale ? deviceOrigin(toDevice.map(QPointF(0, 0))) : std::nullopt;
+  const QPointF offset = toDevice.map(QPointF(0, 0));
+  const std::optional<QPoint> origin = toDevice.type() <= QTransform::TxScale ? deviceOrigin(offset) : std::nullopt;
   if (origin) {
-    // Device pixel for device pixel, from a whole device pixel: nothing is resampled. A
-    // fractional scale may leave a sliver of the widget's last device row or column uncovered.
+    // Device pixel for device pixel, from a whole device pixel: nothing is resampled. White
+    // first, for the sliver of a device pixel that a fractional scale may leave at an edge.
     p.fillRect(rect(), Qt::white);
-    const QPointF offset = toDevice.map(QPointF(0, 0));
     const qreal ratio = devicePixelRatioF();
     p.scale(1 / ratio, 1 / ratio);
     p.drawImage(QPointF(origin->x() - offset.x(), origin->y() - offset.y()), image);

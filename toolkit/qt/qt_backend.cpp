@@ -20,7 +20,6 @@
 #include <QTranslator>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
