@@ -365,16 +365,17 @@ void App::click(int screenX, int screenY) const {
 std::optional<int> App::waitForExit(double seconds) {
   if (reaped_) return std::nullopt;
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < until) {
+  // At least one look, so that a wait of 0 seconds tells whether the program has ended.
+  for (;;) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       reaped_ = true;
       if (WIFEXITED(status)) return WEXITSTATUS(status);
       return std::nullopt;
     }
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
     sleepFor(0.02);
   }
-  return std::nullopt;
 }
 
 // ---- Board ----------------------------------------------------------------------------------
