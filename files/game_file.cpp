@@ -9,6 +9,7 @@
 #include "model/fenster1.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -174,9 +175,9 @@ void Fenster1::load_game_file(const FolderItem& file) {
     RuntimeBackgroundTask();
   }
   edit_mode = false;
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), true);
   // A trial tested before the load belongs to the old game: taking it now would log a move
   // that is not on the board.
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
   first_move();
 }

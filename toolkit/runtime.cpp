@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "toolkit/application.h"
-#include "toolkit/events.h"
 #include "toolkit/runtime_state.h"
 
 namespace toolkit::detail {
@@ -60,12 +59,6 @@ void RuntimeInit(std::unique_ptr<Backend> backend) {
   s.failed = false;
   s.handlerDepth = 0;
   s.lastEvents = std::chrono::steady_clock::now();
-}
-
-Backend& RuntimeBackend() {
-  auto& s = state();
-  if (!s.backend) throw std::logic_error("RuntimeInit has not been called");
-  return *s.backend;
 }
 
 void RuntimeRun() {
@@ -163,11 +156,6 @@ Window* RuntimeGetImplicitWindow(std::string_view className) {
   return nullptr;
 }
 
-void RuntimeDestroyWindow(Window* window) {
-  auto& windows = state().windows;
-  std::erase_if(windows, [window](const std::unique_ptr<Window>& w) { return w.get() == window; });
-}
-
 void RuntimeShowWindow(Window* window) {
   if (window == nullptr || window->shownInFront) return;
   window->shownInFront = true;
@@ -230,25 +218,38 @@ void Canvas::allocate(double scale) {
 }
 
 Control* RuntimeControlReference(Window* window, std::string_view name) {
-  return window ? window->control(name) : nullptr;
+  if (window == nullptr) return nullptr;
+  if (Control* control = window->control(name)) return control;
+  throw std::logic_error("no control named " + std::string(name));
 }
 
-namespace {
-void changed(Control* control) {
-  if (control->window && control->window->peer) control->window->peer->controlChanged(*control);
+namespace toolkit::detail {
+
+void notifyChanged(Control& control) {
+  if (control.window && control.window->peer) control.window->peer->controlChanged(control);
 }
-}  // namespace
+
+void notifyChanged(MenuItem& item) {
+  // The window whose menu bar holds the item: the windows are few, so a look at each suffices.
+  MenuItem* root = &item;
+  while (root->parent != nullptr) root = root->parent;
+  for (auto& w : state().windows) {
+    if (w->menuBar == root && w->peer) w->peer->menuChanged();
+  }
+}
+
+}  // namespace toolkit::detail
 
 void controlEnabledSetter(Control* control, bool enabled) {
   if (control == nullptr || control->enabled == enabled) return;
   control->enabled = enabled;
-  changed(control);
+  toolkit::detail::notifyChanged(*control);
 }
 
 void controlHelpTagSetter(Control* control, std::string text) {
   if (control == nullptr || control->helpTag == text) return;
   control->helpTag = std::move(text);
-  changed(control);
+  toolkit::detail::notifyChanged(*control);
 }
 
 std::string editTextGetter(Control* control) {
@@ -260,7 +261,7 @@ void editTextSetter(Control* control, std::string text) {
   auto* field = dynamic_cast<EditField*>(control);
   if (field == nullptr) return;
   field->text = std::move(text);
-  changed(control);
+  toolkit::detail::notifyChanged(*control);
 }
 
 Graphics* canvasGraphicsGetter(Control* control) {

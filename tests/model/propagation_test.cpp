@@ -1,5 +1,6 @@
 // One propagation pass: visiting order, green digits, the stop at the first contradiction.
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ TEST_F(PropagationTest, ForcedDigitsAreGreenAndOthersKeepTheirColour) {
   // The digit 9 at (5,5): origin x = 4·30 + 11 = 131, baseline y = 5·30 − 11 = 139.
   bool green = false;
   for (int y = 128; y < 139; ++y)
-    for (int x = 131; x < 138; ++x) green = green || r.pixel(x, y) == Color{0, 127, 0};
+    for (int x = 131; x < 138; ++x) green = green || r.pixel(x, y) == board::kForcedDigit;
   EXPECT_TRUE(green);
   for (int y = 0; y < 278; ++y) {
     for (int x = 0; x < 272; ++x) {
       if (x >= 131 && x < 138 && y >= 128 && y < 139) continue;
-      ASSERT_NE(r.pixel(x, y), (Color{0, 127, 0})) << x << "," << y;
+      ASSERT_NE(r.pixel(x, y), board::kForcedDigit) << x << "," << y;
     }
   }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class SolverTest : public GameTest {
     const StringArray feld = win().feld;
     const Color colour = win().cur_Color;
     win().feld = grid;
-    win().cur_Color = Color{100, 0, 0};
+    win().cur_Color = board::kSolverDigit;
     win().draw_numbers();
     win().feld = feld;
     win().cur_Color = colour;

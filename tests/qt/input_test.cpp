@@ -9,9 +9,13 @@
 
 #include "qt/qt_fixture.h"
 #include "toolkit/events.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/qt/keys.h"
 
 namespace {
+
+// A key of the window's key event.
+std::string keyOf(char code) { return std::string(1, code); }
 
 TEST(KeyTranslation, QtKeysBecomeTheWindowsKeyCodes) {
   struct Case {
@@ -21,14 +25,14 @@ TEST(KeyTranslation, QtKeysBecomeTheWindowsKeyCodes) {
     std::string want;  // empty: the key means nothing to the window
   };
   const Case cases[] = {
-      {Qt::Key_Escape, Qt::NoModifier, "\x1b", "\x1b"},
-      {Qt::Key_Left, Qt::NoModifier, "", "\x1c"},
-      {Qt::Key_Right, Qt::NoModifier, "", "\x1d"},
-      {Qt::Key_Up, Qt::KeypadModifier, "", "\x1e"},
-      {Qt::Key_Down, Qt::NoModifier, "", "\x1f"},
-      {Qt::Key_Tab, Qt::NoModifier, "\t", "\t"},
-      {Qt::Key_Backspace, Qt::NoModifier, "\b", "\b"},
-      {Qt::Key_Delete, Qt::NoModifier, "\x7f", "\b"},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", keyOf(key_code::kEscape)},
+      {Qt::Key_Left, Qt::NoModifier, "", keyOf(key_code::kLeft)},
+      {Qt::Key_Right, Qt::NoModifier, "", keyOf(key_code::kRight)},
+      {Qt::Key_Up, Qt::KeypadModifier, "", keyOf(key_code::kUp)},
+      {Qt::Key_Down, Qt::NoModifier, "", keyOf(key_code::kDown)},
+      {Qt::Key_Tab, Qt::NoModifier, "\t", keyOf(key_code::kTab)},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", keyOf(key_code::kBackspace)},
+      {Qt::Key_Delete, Qt::NoModifier, "\x7f", keyOf(key_code::kBackspace)},
       {Qt::Key_5, Qt::NoModifier, "5", "5"},
       {Qt::Key_5, Qt::KeypadModifier, "5", "5"},
       {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
@@ -71,7 +75,8 @@ TEST_F(QtTest, KeysReachTheWindowWhicheverControlWasClickedAndTabMovesNoFocus) {
   press(top, Qt::Key_Tab, Qt::NoModifier, "\t");
   press(top, Qt::Key_7, Qt::NoModifier, "7");
   press(top, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-  EXPECT_EQ(w.keys, (std::vector<std::string>{"\t", "\t", "7", "\x1b"}));
+  EXPECT_EQ(w.keys, (std::vector<std::string>{keyOf(key_code::kTab), keyOf(key_code::kTab), "7",
+                                              keyOf(key_code::kEscape)}));
   for (const char* name : {"Button1", "Canvas1", "Log", "Line"}) EXPECT_FALSE(widgetOf(w, name)->hasFocus()) << name;
 }
 

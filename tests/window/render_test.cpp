@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kGrey{236, 236, 236};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kFrame{0, 0, 240};
+constexpr Color kBlack = board::kGrid;
+constexpr Color kGrey = board::kCellBackground;
+constexpr Color kWhite = board::kWhiteRing;
+constexpr Color kFrame = board::kSelectionFrame;
 
 class RenderTest : public GameTest {
  protected:

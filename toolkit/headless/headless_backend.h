@@ -32,7 +32,6 @@ class HeadlessBackend final : public Backend {
   int beeps = 0;
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
-  long long processEventsCalls = 0;
   long long flushes = 0;
   long long shows = 0;
   std::string unhandled;  // the text of the last uncaught exception
@@ -64,10 +63,9 @@ class HeadlessBackend final : public Backend {
 
   std::unique_ptr<WindowPeer> createPeer(Window& window) override;
   void prepareCanvas(Canvas& canvas) override;
-  void processEvents() override { ++processEventsCalls; }
+  void processEvents() override {}
   void run() override {}
-  void quit() override { quitCalled = true; }
-  bool quitCalled = false;
+  void quit() override {}
 
   void beep() override { ++beeps; }
   void msgBox(const std::string& text) override;
