@@ -5,6 +5,7 @@
 
 #include "app/menubar.h"
 #include "model/fenster1.h"
+#include "toolkit/events.h"
 #include "toolkit/files.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/runtime.h"
@@ -26,7 +27,10 @@ void NewAppInstance() {
 void MakeDefaultView() { WindowForceUpdateFrontBuffer(&Fenster1::instance()); }
 
 void Main(const std::optional<std::string>& gameFile) {
-  try {
+  // Everything before the event loop is game code like any handler: input that arrives at its
+  // yields (the window is on the screen while the board is drawn and a start file loads) is
+  // dropped, closing the window unwinds it, and an exception ends the run.
+  toolkit::runAsHandler([&] {
     InitPluginEntrypoints();
     RuntimeRegisterFileType("text", "R*ch", "TEXT", "");
     NewAppInstance();
@@ -35,10 +39,8 @@ void Main(const std::optional<std::string>& gameFile) {
       Fenster1::instance().load_game_file(FolderItem{*gameFile});
       WindowForceUpdateFrontBuffer(&Fenster1::instance());
     }
-    RuntimeRun();
-  } catch (const std::exception& e) {
-    RuntimeUnhandledException(e);
-  }
+  });
+  RuntimeRun();
 }
 
 namespace {

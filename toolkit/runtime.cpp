@@ -9,14 +9,12 @@
 namespace toolkit::detail {
 
 namespace {
-// Yields between two looks at the clock. A look costs some 20 ns; the solver yields some ten
-// million times a second, so one look in 512 keeps the yield point at a counter decrement.
-constexpr unsigned kYieldBatch = 512;
-// How often the back end gets to do its own work while a handler runs.
-constexpr auto kEventInterval = std::chrono::milliseconds(4);
+Backend::EventPace paceOf(const Backend* backend) { return backend != nullptr ? backend->eventPace() : Backend::EventPace{}; }
+
+unsigned yieldsOf(const Backend::EventPace& pace) { return std::max(pace.yields, 1u); }
 }  // namespace
 
-unsigned yieldCountdown = kYieldBatch;
+unsigned yieldCountdown = yieldsOf(Backend::EventPace{});
 
 RuntimeState& state() {
   static RuntimeState s;
@@ -29,11 +27,12 @@ Window* mainWindow() {
 }
 
 void yieldSlow() {
-  yieldCountdown = kYieldBatch;
   auto& s = state();
+  const Backend::EventPace pace = paceOf(s.backend.get());
+  yieldCountdown = yieldsOf(pace);
   if (!s.backend) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - s.lastEvents >= kEventInterval) {
+  if (now - s.lastEvents >= pace.interval) {
     s.lastEvents = now;
     s.backend->processEvents();
   }
@@ -59,12 +58,17 @@ void RuntimeInit(std::unique_ptr<Backend> backend) {
   s.failed = false;
   s.handlerDepth = 0;
   s.lastEvents = std::chrono::steady_clock::now();
+  toolkit::detail::yieldCountdown = toolkit::detail::yieldsOf(toolkit::detail::paceOf(s.backend.get()));
 }
 
 void RuntimeRun() {
   auto& s = state();
   if (!s.backend || s.quit) return;
-  s.backend->run();
+  try {
+    s.backend->run();
+  } catch (...) {
+    toolkit::reportCurrentException();
+  }
 }
 
 void RuntimeUnhandledException(const std::exception& e) {
@@ -137,15 +141,19 @@ Window* WindowDefaultConstructor(std::unique_ptr<Window> window) {
   auto& s = state();
   Window* w = window.get();
   s.windows.push_back(std::move(window));
-  w->Layout();
-  w->CreateControls();
-  for (auto& c : w->controls) {
-    c->window = w;
-    if (c->kind() == ControlKind::Canvas && s.backend) s.backend->prepareCanvas(static_cast<Canvas&>(*c));
-  }
-  if (s.backend) w->peer = s.backend->createPeer(*w);
-  w->Open();
-  RuntimeShowWindow(w);
+  // The window's events are game code: built at start or inside a handler, they run as a
+  // handler, so that input arriving at their yields is dropped.
+  toolkit::runAsHandler([&] {
+    w->Layout();
+    w->CreateControls();
+    for (auto& c : w->controls) {
+      c->window = w;
+      if (c->kind() == ControlKind::Canvas && s.backend) s.backend->prepareCanvas(static_cast<Canvas&>(*c));
+    }
+    if (s.backend) w->peer = s.backend->createPeer(*w);
+    w->Open();
+    RuntimeShowWindow(w);
+  });
   return w;
 }
 

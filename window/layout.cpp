@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/menubar.h"
-#include "app/startup.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/plugin_entrypoints.h"
@@ -25,8 +24,6 @@ Control* NewWindowControl(Window* window, std::string_view className, std::strin
 }
 
 void SetupBevelButton(Control* button, const std::string& caption, bool bold) {
-  // A window built outside the start sequence (as tests build theirs) binds the setters itself.
-  if (BevelButtonSetters().empty()) InitPluginEntrypoints();
   using enum BevelButtonSlot;
   SetBevelButtonProperty(button, Caption, caption);
   SetBevelButtonProperty(button, CaptionAlign, std::int64_t{3});

@@ -1,11 +1,13 @@
 // Keys and menus of the Qt back end: the key codes the window gets, command keys and menus that
 // run the enabling rule before acting, and the menu tree as shown.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "qt/qt_fixture.h"
 #include "toolkit/events.h"
@@ -133,6 +135,40 @@ TEST_F(QtTest, MenuTreeIsShownWithCaptionsSeparatorsKeysAndEnabledStates) {
   EXPECT_TRUE(w.chosen.empty());
   settle();
   EXPECT_EQ(w.chosen, std::vector<std::string>{"New"});
+}
+
+TEST_F(QtTest, MenuOpenedDuringALongHandlerRunsNoRuleAndTakesNoCommand) {
+  ProbeWindow& w = probe();
+  QMenu* file = peerOf(w).menuBar()->actions()[0]->menu();
+  const QList<QAction*> items = file->actions();
+  enableMenuItems();  // "New" enabled by the rule
+  ASSERT_TRUE(items[0]->isEnabled());
+  int rulesDuring = -1;
+  bool newShown = true, quitShown = false, opened = false;
+  w.onAction = [&] {
+    const int before = w.enablingRuns;
+    QTimer::singleShot(20, [&] { file->popup(QPoint(0, 0)); });
+    QTimer::singleShot(60, [&] {
+      opened = file->isVisible();
+      newShown = items[0]->isEnabled();
+      quitShown = items[2]->isEnabled();
+      items[0]->trigger();
+    });
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 150) RuntimeBackgroundTask();  // a long search
+    rulesDuring = w.enablingRuns - before;
+  };
+  qobject_cast<QPushButton*>(widgetOf(w, "Button1"))->click();
+  settle();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(rulesDuring, 0) << "the enabling rule ran from the yield point";
+  EXPECT_FALSE(newShown) << "a command that would not be taken was shown enabled";
+  EXPECT_TRUE(quitShown);
+  EXPECT_TRUE(w.chosen.empty());
+  // Once the handler is over the menu shows the states of the last computation again.
+  EXPECT_TRUE(items[0]->isEnabled());
+  file->hide();
 }
 
 }  // namespace

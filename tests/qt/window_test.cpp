@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/startup.h"
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/qt/canvas_widget.h"
@@ -19,6 +20,7 @@
 namespace {
 
 TEST_F(QtTest, MainWindowHasItsContentSizeAndEveryControlAtItsPlace) {
+  InitPluginEntrypoints();
   Fenster1& win = Fenster1::instance();
   settle();
   QtWindowPeer& peer = peerOf(win);

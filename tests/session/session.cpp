@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "app/startup.h"
 #include "model/fenster1.h"
 #include "tests/support/expected_sets.h"
 #include "toolkit/events.h"
@@ -354,6 +355,7 @@ std::optional<Failure> replay(const std::vector<Event>& events, const std::strin
   auto owned = std::make_unique<HeadlessBackend>();
   Game g{owned.get(), nullptr, folder, std::nullopt};
   RuntimeInit(std::move(owned));
+  InitPluginEntrypoints();
   g.w = &Fenster1::instance();
   std::optional<Rows> stale;
   std::optional<Failure> failure;

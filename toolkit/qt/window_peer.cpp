@@ -241,7 +241,7 @@ void QtWindowPeer::buildMenus() {
     QMenu* menu = menuBar_->addMenu(qstr(top->caption));
     actions_.emplace_back(menu->menuAction(), top.get());
     QObject::connect(menu, &QMenu::aboutToShow, widget_, [this] {
-      toolkit::updateMenuEnabling(window_);
+      toolkit::menuOpening(window_);
       refreshMenuStates();
     });
     addItems(menu, *top);
@@ -272,7 +272,7 @@ void QtWindowPeer::addItems(QMenu* menu, MenuItem& parent) {
 }
 
 void QtWindowPeer::refreshMenuStates() {
-  for (auto& [action, item] : actions_) action->setEnabled(item->enabled);
+  for (auto& [action, item] : actions_) action->setEnabled(toolkit::menuItemShownEnabled(*item));
 }
 
 void QtWindowPeer::menuChanged() { refreshMenuStates(); }
