@@ -5,7 +5,6 @@
 
 #include "app/menubar.h"
 #include "model/fenster1.h"
-#include "toolkit/events.h"
 #include "toolkit/files.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/runtime.h"

@@ -18,35 +18,13 @@ namespace {
 
 using detail::state;
 
-// Runs game code as one handler, to its end. Whatever it throws stops here: a quit ends the run
-// normally, anything else is reported and ends the run with exit code 1.
-template <class F>
-void runHandlerBody(F&& code) {
-  auto& s = state();
-  ++s.handlerDepth;
-  try {
-    code();
-  } catch (const QuitRequested&) {
-    s.quit = true;
-  } catch (...) {
-    reportCurrentException();
-    s.quit = true;
-  }
-  --s.handlerDepth;
-  if (s.quit && s.backend) s.backend->quit();
-  // A menu shown while the handler ran showed its commands as busy.
-  for (const auto& window : s.windows) {
-    if (window->peer && window->menuBar != nullptr) window->peer->menuChanged();
-  }
-}
-
 // Runs the handler of an input event. A handler never starts inside another one: the yield point
 // lets the back end work, and what the user does meanwhile is dropped.
 template <class F>
 void runHandler(F&& handler) {
   auto& s = state();
   if (s.handlerDepth > 0 || s.quit) return;
-  runHandlerBody(std::forward<F>(handler));
+  detail::runHandlerBody(std::forward<F>(handler));
 }
 
 int clampTo(int v, int size) { return std::clamp(v, 0, std::max(size - 1, 0)); }
@@ -68,26 +46,6 @@ MenuItem* itemWithKey(MenuItem& item, char letter) {
 }
 
 }  // namespace
-
-bool handlerRunning() { return state().handlerDepth > 0; }
-
-void runAsHandler(const std::function<void()>& code) {
-  if (handlerRunning()) {
-    code();
-    return;
-  }
-  runHandlerBody(code);
-}
-
-void reportCurrentException() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    RuntimeUnhandledException(e);
-  } catch (...) {
-    RuntimeUnhandledException(std::runtime_error("eine Ausnahme unbekannter Art"));
-  }
-}
 
 void dispatchKeyDown(Window& window, const std::string& key) {
   runHandler([&] { window.KeyDown(key); });

@@ -14,18 +14,6 @@ class MenuItem;
 
 namespace toolkit {
 
-// True while a game handler runs.
-bool handlerRunning();
-
-// Runs game code that no input event started (the start sequence, a window's construction
-// events) as a handler: input that arrives at its yields is dropped, a quit unwinds it, and an
-// exception that leaves it is reported and ends the run. Inside a running handler the code is
-// simply part of that handler.
-void runAsHandler(const std::function<void()>& code);
-// Reports the exception being handled (call it inside a catch block) through
-// RuntimeUnhandledException, whatever its type; the run then ends with exit code 1.
-void reportCurrentException();
-
 // A key in the window's key event: a one-character string with the old codes (Escape 27,
 // arrows 28 to 31, Tab 9, Backspace and Delete 8).
 void dispatchKeyDown(Window& window, const std::string& key);

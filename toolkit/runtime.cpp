@@ -2,6 +2,7 @@
 #include "toolkit/runtime.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "toolkit/application.h"
 #include "toolkit/runtime_state.h"
@@ -39,7 +40,50 @@ void yieldSlow() {
   if (s.quit && s.handlerDepth > 0) throw QuitRequested();
 }
 
+void runHandlerBody(const std::function<void()>& code) {
+  auto& s = state();
+  ++s.handlerDepth;
+  try {
+    code();
+  } catch (const QuitRequested&) {
+    s.quit = true;
+  } catch (...) {
+    reportCurrentException();
+    s.quit = true;
+  }
+  --s.handlerDepth;
+  if (s.quit && s.backend) s.backend->quit();
+  // A menu shown while the handler ran showed its commands as busy.
+  for (const auto& window : s.windows) {
+    if (window->peer && window->menuBar != nullptr) window->peer->menuChanged();
+  }
+}
+
 }  // namespace toolkit::detail
+
+namespace toolkit {
+
+bool handlerRunning() { return detail::state().handlerDepth > 0; }
+
+void runAsHandler(const std::function<void()>& code) {
+  if (handlerRunning()) {
+    code();
+    return;
+  }
+  detail::runHandlerBody(code);
+}
+
+void reportCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    RuntimeUnhandledException(e);
+  } catch (...) {
+    RuntimeUnhandledException(std::runtime_error("eine Ausnahme unbekannter Art"));
+  }
+}
+
+}  // namespace toolkit
 
 using toolkit::detail::state;
 

@@ -3,6 +3,8 @@
 // stands the one back end that RuntimeInit installed, which drives the game through host.h.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -110,6 +112,22 @@ EndOfLine RuntimeGetEndOfLineObject();
 std::string RuntimeEndOfLineAddRight(const EndOfLine& eol, const std::string& text);
 
 // ---- Yield ----------------------------------------------------------------------------------
+
+namespace toolkit {
+
+// True while a game handler runs.
+bool handlerRunning();
+
+// Runs game code that no input event started (the start sequence, a window's construction
+// events) as a handler: input that arrives at its yields is dropped, a quit unwinds it, and an
+// exception that leaves it is reported and ends the run. Inside a running handler the code is
+// simply part of that handler.
+void runAsHandler(const std::function<void()>& code);
+// Reports the exception being handled (call it inside a catch block) through
+// RuntimeUnhandledException, whatever its type; the run then ends with exit code 1.
+void reportCurrentException();
+
+}  // namespace toolkit
 
 namespace toolkit::detail {
 extern unsigned yieldCountdown;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,5 +45,9 @@ Window* mainWindow();
 // the window that holds it is told, once the window has one.
 void notifyChanged(Control& control);
 void notifyChanged(MenuItem& item);
+
+// Runs game code as one handler, to its end. Whatever it throws stops here: a quit ends the run
+// normally, anything else is reported and ends the run with exit code 1.
+void runHandlerBody(const std::function<void()>& code);
 
 }  // namespace toolkit::detail
