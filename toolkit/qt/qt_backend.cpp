@@ -20,7 +20,6 @@
 #include <QTranslator>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -81,8 +80,8 @@ QIcon applicationIcon() {
   return icon.isNull() ? QIcon::fromTheme(id) : icon;
 }
 
-std::map<int, std::shared_ptr<const GlyphSet>>& glyphCache() {
-  static std::map<int, std::shared_ptr<const GlyphSet>> cache;
+std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
+  static std::map<double, std::shared_ptr<const GlyphSet>> cache;
   return cache;
 }
 
@@ -129,9 +128,10 @@ std::unique_ptr<Backend> makeQtBackend(int& argc, char** argv) { return std::mak
 std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window) { return std::make_unique<QtWindowPeer>(*this, window); }
 
 void QtBackend::prepareCanvas(Canvas& canvas) {
-  // Whole device pixels per logical pixel, so that a scaled screen shows a sharp board.
-  const int scale = std::max(1, static_cast<int>(std::ceil(qApp->devicePixelRatio() - 0.001)));
-  canvas.allocate(scale);
+  // The screen's own device pixels, whole or fractional per logical pixel: the raster draws
+  // every shape onto them, so that a scaled screen shows a sharp board.
+  canvas.allocate(qApp->devicePixelRatio());
+  const double scale = canvas.raster()->scale();
   auto& glyphs = glyphCache()[scale];
   if (!glyphs) glyphs = renderFontGlyphs(scale);
   canvas.raster()->setGlyphs(glyphs);
