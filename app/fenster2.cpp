@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/version.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
 #include "window/layout.h"
@@ -14,7 +15,7 @@ namespace {
 // Ten lines separated by carriage returns, with no line end after the last.
 constexpr const char* kAboutText =
     "\r"
-    "Version: 1.3\r"
+    "Version: " BSUDOKU_VERSION "\r"
     "\r"
     "2003–2026 Das BrovaneSudoku-Team\r"
     "\r"
