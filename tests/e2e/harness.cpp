@@ -36,6 +36,11 @@ std::optional<std::string> missingTools() {
   return std::nullopt;
 }
 
+std::string program() {
+  const char* other = std::getenv("BSUDOKU_E2E_PROGRAM");
+  return other != nullptr && *other != '\0' ? other : BSUDOKU_BINARY;
+}
+
 bool waitFor(const std::function<bool()>& done, double seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
@@ -131,7 +136,7 @@ App::App(const VirtualDisplay& display, const AppOptions& options) : display_(di
     }
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
-    std::string binary = BSUDOKU_BINARY;
+    std::string binary = program();
     argv.push_back(binary.data());
     std::vector<std::string> copy = options.args;
     for (auto& a : copy) argv.push_back(a.data());

@@ -15,6 +15,10 @@ namespace e2e {
 // Why the end-to-end tests cannot run here (a missing tool), or nothing when they can.
 std::optional<std::string> missingTools();
 
+// The program under test: the one of this build, or the one that BSUDOKU_E2E_PROGRAM names (a
+// packaged program, unpacked).
+std::string program();
+
 // Runs a shell command and returns what it printed on standard output; `ok` is its success.
 std::string run(const std::string& command, bool* ok = nullptr);
 
