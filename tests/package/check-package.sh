@@ -29,9 +29,9 @@ version=$(sed -n 's/^project(BrovaneSudoku VERSION \([0-9.]*\).*/\1/p' "$src/CMa
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/bsudoku" --version)" = "BrovaneSudoku $version" ] ||
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/bsudoku" --version)" = "BrovaneSudoku $version" ] ||
   { echo "the packaged program does not say its version $version"; exit 1; }
-for f in usr/share/man/man6/bsudoku.6.gz \
+for f in usr/games/bsudoku usr/share/man/man6/bsudoku.6.gz \
          usr/share/applications/org.brovanesudoku.BrovaneSudoku.desktop \
          usr/share/metainfo/org.brovanesudoku.BrovaneSudoku.metainfo.xml \
          usr/share/mime/packages/org.brovanesudoku.BrovaneSudoku.xml \
@@ -43,7 +43,7 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.brovanesud
   { echo "the AppStream data does not name release $version"; exit 1; }
 
 # The unpacked program on Xvfb: its window and board, then Ctrl+Q.
-if ! BSUDOKU_E2E_PROGRAM=$root/usr/bin/bsudoku "$e2e" --gtest_filter='EndToEnd.StartsWithTheBoardAndButtonsAndQuitsWithCtrlQ' \
+if ! BSUDOKU_E2E_PROGRAM=$root/usr/games/bsudoku "$e2e" --gtest_filter='EndToEnd.StartsWithTheBoardAndButtonsAndQuitsWithCtrlQ' \
     > "$work/e2e.log" 2>&1 || ! grep -q '^\[  PASSED  \] 1 test\.' "$work/e2e.log" || grep -q 'SKIPPED' "$work/e2e.log"; then
   cat "$work/e2e.log"
   echo "the packaged program did not show its board and quit"
