@@ -12,19 +12,21 @@
 
 namespace {
 
-// Ten lines separated by carriage returns, with no line end after the last.
+// Ten lines separated by carriage returns, with no line end after the last. The field is
+// 334 × 150 pixels: at 14 pixels a line in the program's 12-pixel font, ten lines fill 140 of
+// them and an eleventh would not fit, so every line, the notice too, must stay within one line
+// of 334 pixels (tests/qt checks it in the font the program finds).
 constexpr const char* kAboutText =
     "\r"
     "Version: " BSUDOKU_VERSION "\r"
     "\r"
     "2003–2026 Das BrovaneSudoku-Team\r"
     "\r"
-    "Aktuelle Versionen und Informationen: https://brovanesudoku.example.org\r"
+    "Updates und Infos: brovanesudoku.example.org\r"
     "\r"
     "\r"
     "\r"
-    "BrovaneSudoku ist Freeware. Die Software wird so angeboten, wie sie ist, ohne jede Gewähr; für "
-    "ihre Benutzung und die Folgen ihrer Benutzung wird keine Haftung übernommen.";
+    "Freeware, wie sie ist; Nutzung/Folgen ohne Haftung.";
 
 namespace cp = control_property;
 

@@ -28,9 +28,10 @@ void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duratio
 }  // namespace
 
 std::optional<std::string> missingTools() {
-  for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+  for (const char* tool : {"Xvfb", "xdotool", "import", "xwininfo"}) {
     if (!onPath(tool)) {
-      return std::string(tool) + " is not installed (scripts/install-deps brings xvfb, xdotool and imagemagick)";
+      return std::string(tool) +
+             " is not installed (scripts/install-deps brings xvfb, xdotool, imagemagick and x11-utils)";
     }
   }
   return std::nullopt;
@@ -39,6 +40,11 @@ std::optional<std::string> missingTools() {
 std::string program() {
   const char* other = std::getenv("BSUDOKU_E2E_PROGRAM");
   return other != nullptr && *other != '\0' ? other : BSUDOKU_BINARY;
+}
+
+std::optional<std::string> missingWindowManager() {
+  if (onPath("openbox")) return std::nullopt;
+  return "openbox is not installed (scripts/install-deps brings it)";
 }
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
@@ -91,6 +97,12 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+  if (windowManager_ > 0) {
+    kill(windowManager_, SIGTERM);
+    waitpid(windowManager_, nullptr, 0);
+  }
+  std::error_code ec;
+  if (!wmHome_.empty()) std::filesystem::remove_all(wmHome_, ec);
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
@@ -99,6 +111,40 @@ VirtualDisplay::~VirtualDisplay() {
 
 std::string VirtualDisplay::run(const std::string& command, bool* ok) const {
   return e2e::run("DISPLAY=" + name_ + " " + command, ok);
+}
+
+bool VirtualDisplay::startWindowManager() {
+  if (!ok() || windowManager_ > 0) return false;
+  // Settings and cache of its own, so that no user's configuration places the windows.
+  char home[] = "/tmp/bsudoku-wm-XXXXXX";
+  if (mkdtemp(home) == nullptr) return false;
+  wmHome_ = home;
+  windowManager_ = fork();
+  if (windowManager_ == 0) {
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, STDOUT_FILENO);
+    dup2(devnull, STDERR_FILENO);
+    setenv("DISPLAY", name_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", home, 1);
+    setenv("XDG_CACHE_HOME", home, 1);
+    execlp("openbox", "openbox", "--sm-disable", nullptr);
+    _exit(127);
+  }
+  // A window manager announces itself on the root window once it manages the screen.
+  return windowManager_ > 0 && waitFor([&] { return !property(0, "_NET_SUPPORTING_WM_CHECK").empty(); }, 10);
+}
+
+std::string VirtualDisplay::property(unsigned long window, const std::string& name) const {
+  const std::string target = window == 0 ? "-root" : "-id " + std::to_string(window);
+  // "NAME(TYPE) = value", or "NAME(WINDOW): window id # 0x…"; "NAME:  not found." when absent.
+  const std::string out = run("xprop " + target + " " + name + " 2>/dev/null");
+  const auto type = out.find(')');
+  if (type == std::string::npos) return {};
+  const auto from = out.compare(type, 4, ") = ") == 0 ? type + 4 : out.compare(type, 3, "): ") == 0 ? type + 3 : 0;
+  if (from == 0) return {};
+  std::string value = out.substr(from);
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
 }
 
 QImage VirtualDisplay::screenshot() const {
@@ -205,14 +251,18 @@ std::string App::title(unsigned long window) const {
 }
 
 Rect App::geometry(unsigned long window) const {
-  std::istringstream lines(display_.run("xdotool getwindowgeometry --shell " + std::to_string(window)));
+  // xwininfo's absolute position is the content's on the screen, also inside a window
+  // manager's frame (where xdotool counts the frame's offset twice).
+  std::istringstream lines(display_.run("xwininfo -id " + std::to_string(window) + " 2>/dev/null"));
   std::map<std::string, int> v;
   std::string line;
   while (std::getline(lines, line)) {
-    const auto eq = line.find('=');
-    if (eq != std::string::npos) v[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const auto name = line.find_first_not_of(' ');
+    v[line.substr(name, colon - name)] = std::atoi(line.c_str() + colon + 1);
   }
-  return Rect{v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]};
+  return Rect{v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]};
 }
 
 void App::keys(unsigned long window, const std::string& keyList) const {

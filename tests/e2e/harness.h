@@ -14,6 +14,8 @@ namespace e2e {
 
 // Why the end-to-end tests cannot run here (a missing tool), or nothing when they can.
 std::optional<std::string> missingTools();
+// Why no window manager can run here (openbox is missing), or nothing when one can.
+std::optional<std::string> missingWindowManager();
 
 // The program under test: the one of this build, or the one that BSUDOKU_E2E_PROGRAM names (a
 // packaged program, unpacked).
@@ -39,9 +41,17 @@ class VirtualDisplay {
   std::string run(const std::string& command, bool* ok = nullptr) const;
   // The whole screen.
   QImage screenshot() const;
+  // Starts a window manager (openbox, with its default settings) for the life of the object;
+  // whether it manages the screen within a few seconds.
+  bool startWindowManager();
+  // A property of a window (0: the root window) as xprop shows it after "= "; empty when the
+  // window does not have it.
+  std::string property(unsigned long window, const std::string& name) const;
 
  private:
   pid_t pid_ = -1;
+  pid_t windowManager_ = -1;
+  std::string wmHome_;
   std::string name_;
 };
 

@@ -57,6 +57,9 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
   for (int attempt = 1; window == 0; ++attempt) {
     display = std::make_unique<VirtualDisplay>(screenWidth, screenHeight);
     ASSERT_TRUE(display->ok()) << "Xvfb did not start";
+    if (windowManager) {
+      ASSERT_TRUE(display->startWindowManager()) << "openbox did not start";
+    }
     app = std::make_unique<App>(*display, options);
     // A message box at start carries the same title; the main window is the one 313 pixels wide.
     waitFor(

@@ -51,6 +51,8 @@ class Session : public ::testing::Test {
   // Types the puzzle's givens cell by cell, Tab moving on in reading order.
   void typePuzzle(const std::string& cells) const;
 
+  // Whether start() runs a window manager on the display (none by default).
+  bool windowManager = false;
   std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<App> app;
   unsigned long window = 0;

@@ -83,6 +83,13 @@ QtBackend::QtBackend(int& argc, char** argv) {
   previousHandler = qInstallMessageHandler(startupMessageHandler);
   app_ = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
+  // The program's name, not the binary's, where the window system shows one: the title of a
+  // message box without its own, and the class of every window on X11 ("BrovaneSudoku", the
+  // desktop entry's StartupWMClass). The desktop file name is the windows' application id on
+  // Wayland. The display name is left to default to the application name: set explicitly, Qt
+  // appends it to every window title that does not end with it, the file dialogs' among them.
+  QApplication::setApplicationName(QStringLiteral("BrovaneSudoku"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.brovanesudoku.BrovaneSudoku"));
   // The controls sit at fixed small sizes; one style everywhere keeps their captions readable.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   // The game decides when the run ends (the quit command, closing the main window).

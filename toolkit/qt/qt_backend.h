@@ -53,14 +53,14 @@ class QtBackend final : public Backend {
   // A quit that does not come from the game's own commands (a signal, a blocked close): the open
   // dialogs close, and a running handler unwinds.
   void quitFromOutside();
+  // The main window's widget, or nullptr before it exists.
+  QWidget* mainWidget() const;
 
  private:
   // The top-level widget that dialogs belong to: the active window's, or the main window's.
   QWidget* dialogParent() const;
   // Presents the canvases that changed, on return to the event loop.
   void presentAll();
-  // The main window's widget, or nullptr before it exists.
-  QWidget* mainWidget() const;
 
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QTranslator> translator_;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "toolkit/controls.h"
@@ -113,7 +114,21 @@ QtWindowPeer::QtWindowPeer(QtBackend& backend, Window& window)
     barHeight = std::max(barHeight, menuBar_->minimumSize().height());
   }
   widget_->resize(w, h + barHeight);
+  belongToMainWindow();
   backend_.addPeer(this);
+}
+
+void QtWindowPeer::belongToMainWindow() {
+  if (&window_ == toolkit::detail::mainWindow()) return;
+  QWidget* main = backend_.mainWidget();
+  if (main == nullptr || main->windowHandle() == nullptr) return;
+  // A window of the game's other than the main one (the About window) is the main window's
+  // transient, still without modality: the window manager places it over the main window and
+  // keeps it above it. X11 names the transient only of a dialog-type window. The main window is
+  // not made its parent widget, which would tie the two widgets' lifetimes together.
+  widget_->setWindowFlags(Qt::Dialog);
+  widget_->winId();  // the native window, which holds the transient parent
+  widget_->windowHandle()->setTransientParent(main->windowHandle());
 }
 
 QtWindowPeer::~QtWindowPeer() {

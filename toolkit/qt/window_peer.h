@@ -55,6 +55,8 @@ class QtWindowPeer final : public WindowPeer {
   void addItems(QMenu* menu, MenuItem& parent);
   void refreshMenuStates();
   void buildControl(Control& control);
+  // Makes the window a transient of the main window, when it is another window.
+  void belongToMainWindow();
 
   QtBackend& backend_;
   Window& window_;

@@ -1,0 +1,130 @@
+// The program on a desktop with a window manager (openbox): the names in the title bars, the
+// window class the desktop entry claims, and the About window placed over the main window,
+// wholly on the screen, its text whole inside its field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "session.h"
+
+namespace e2e {
+namespace {
+
+// The value of a key of the desktop entry, or empty.
+std::string desktopEntry(const std::string& key) {
+  std::ifstream in(BSUDOKU_DESKTOP_ENTRY);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return {};
+}
+
+// The window ids of an xprop list ("0x400006, 0x400015"), in their order.
+std::vector<unsigned long> windowIds(const std::string& list) {
+  std::vector<unsigned long> ids;
+  std::istringstream in(list);
+  std::string word;
+  while (in >> word) {
+    if (word.rfind("0x", 0) == 0) ids.push_back(std::strtoul(word.c_str(), nullptr, 16));
+  }
+  return ids;
+}
+
+class Desktop : public Session {
+ protected:
+  void SetUp() override {
+    Session::SetUp();
+    if (IsSkipped()) return;
+    if (const auto missing = missingWindowManager()) GTEST_SKIP() << *missing;
+    windowManager = true;
+  }
+
+  // The title as the window manager shows it in the window's title bar.
+  std::string titleBar(unsigned long w) const {
+    std::string title = display->property(w, "_NET_WM_VISIBLE_NAME");
+    if (title.size() >= 2 && title.front() == '"' && title.back() == '"') title = title.substr(1, title.size() - 2);
+    return title;
+  }
+};
+
+TEST_F(Desktop, TitleBarsShowTheProgramsNameAndTheWindowClassIsTheDesktopEntrys) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  const std::string wmClass = desktopEntry("StartupWMClass");
+  ASSERT_FALSE(wmClass.empty()) << "the desktop entry names no StartupWMClass";
+  // WM_CLASS is the instance name, then the class; desktops match the class.
+  EXPECT_EQ(display->property(window, "WM_CLASS"), "\"bsudoku\", \"" + wmClass + "\"");
+  EXPECT_EQ(titleBar(window), "BrovaneSudoku");
+
+  keys("ctrl+n");  // the question gives no title of its own
+  unsigned long box = waitForDialog();
+  ASSERT_NE(box, 0u) << "no new-game question";
+  EXPECT_EQ(titleBar(box), "BrovaneSudoku");
+  answer(box, "Return");  // Abbrechen, the default
+
+  keys("ctrl+r");  // the empty board is solved at once
+  box = waitForDialog();
+  ASSERT_NE(box, 0u) << "no \"Gelöst ...\" message";
+  EXPECT_EQ(titleBar(box), "BrovaneSudoku");
+  EXPECT_EQ(display->property(box, "WM_CLASS"), "\"bsudoku\", \"" + wmClass + "\"");
+  answer(box, "Return");
+}
+
+TEST_F(Desktop, AboutWindowOpensOverTheMainWindowWhollyOnScreenWithItsTextInsideItsField) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  keys("alt+a Down Return");  // "Über BrovaneSudoku" follows "Beenden"
+  const unsigned long about = app->waitForWindow("Über BrovaneSudoku");
+  ASSERT_NE(about, 0u) << "no About window";
+
+  std::ostringstream mainId;
+  mainId << "window id # 0x" << std::hex << window;
+  EXPECT_EQ(display->property(about, "WM_TRANSIENT_FOR"), mainId.str());
+  // Above the main window in the window manager's stacking order (bottom first).
+  const auto stacking = windowIds(display->property(0, "_NET_CLIENT_LIST_STACKING"));
+  const auto below = std::find(stacking.begin(), stacking.end(), window);
+  EXPECT_NE(below, stacking.end());
+  EXPECT_NE(std::find(below, stacking.end(), about), stacking.end()) << "the About window is below the main window";
+
+  // The whole window, its frame too (left, right, top, bottom), lies on the screen; its middle
+  // lies over the main window.
+  const Rect a = app->geometry(about);
+  const Rect m = app->geometry(window);
+  std::istringstream extents(display->property(about, "_NET_FRAME_EXTENTS"));
+  int left = 0, right = 0, top = 0, bottom = 0;
+  char comma = 0;
+  extents >> left >> comma >> right >> comma >> top >> comma >> bottom;
+  SCOPED_TRACE("About window at " + std::to_string(a.x) + "," + std::to_string(a.y) + ", main window at " +
+               std::to_string(m.x) + "," + std::to_string(m.y));
+  EXPECT_EQ(a.width, 377);
+  EXPECT_EQ(a.height, 206);
+  EXPECT_GE(a.x - left, 0);
+  EXPECT_GE(a.y - top, 0);
+  EXPECT_LE(a.x + a.width + right, screenWidth);
+  EXPECT_LE(a.y + a.height + bottom, screenHeight);
+  const int midX = a.x + a.width / 2, midY = a.y + a.height / 2;
+  EXPECT_TRUE(midX >= m.x && midX < m.x + m.width && midY >= m.y && midY < m.y + m.height);
+
+  // The text field, 334 × 150 at (20, 14): text in it, and none in its last rows and columns,
+  // where a line cut by the field's bottom or a word cut by its right edge would show.
+  const QImage shot = display->screenshot();
+  const auto dark = [&](int x, int y) { return qGray(shot.pixel(a.x + 20 + x, a.y + 14 + y)) < 128; };
+  int lowest = -1, rightmost = -1;
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 334; ++x) {
+      if (dark(x, y)) {
+        lowest = std::max(lowest, y);
+        rightmost = std::max(rightmost, x);
+      }
+    }
+  }
+  EXPECT_GE(lowest, 120) << "no text on the field's tenth line";
+  EXPECT_LT(lowest, 146) << "the last line of text reaches the field's bottom edge";
+  EXPECT_LT(rightmost, 332) << "text reaches the field's right edge";
+}
+
+}  // namespace
+}  // namespace e2e

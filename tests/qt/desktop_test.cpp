@@ -1,0 +1,68 @@
+// The program as a desktop sees it: its name tied to its desktop entry, the About window as the
+// main window's transient, and the About text whole inside its field in the program's font.
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QWindow>
+
+#include "app/fenster2.h"
+#include "model/fenster1.h"
+#include "qt/qt_fixture.h"
+#include "toolkit/controls.h"
+
+namespace {
+
+TEST_F(QtTest, ProgramNameAndDesktopEntryNameEachOther) {
+  EXPECT_EQ(QGuiApplication::applicationName(), "BrovaneSudoku");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "BrovaneSudoku");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.brovanesudoku.BrovaneSudoku");
+
+  // The entry of that name exists and claims the windows whose class is the program's name.
+  QFile entry(BSUDOKU_DESKTOP_DIR "/" + QGuiApplication::desktopFileName() + ".desktop");
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << entry.fileName().toStdString();
+  const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+  EXPECT_TRUE(lines.contains("StartupWMClass=" + QGuiApplication::applicationName()));
+  EXPECT_TRUE(lines.contains("Name=" + QGuiApplication::applicationDisplayName()));
+}
+
+TEST_F(QtTest, AboutWindowIsTheMainWindowsTransientAndLeavesItUsable) {
+  Fenster1& main = Fenster1::instance();
+  settle();
+  RuntimeShowWindow(&Fenster2::instance());
+  settle();
+  QWidget* about = peerOf(Fenster2::instance()).widget();
+  QWidget* mainWidget = peerOf(main).widget();
+  ASSERT_NE(about->windowHandle(), nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->windowHandle()->transientParent(), mainWidget->windowHandle());
+  EXPECT_EQ(mainWidget->windowHandle()->transientParent(), nullptr);
+  // Not modal, and not the main window's child widget: the two keep their own lifetimes.
+  EXPECT_EQ(about->windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(about->parentWidget(), nullptr);
+}
+
+TEST_F(QtTest, AboutTextLaidOutInTheProgramsFontFitsItsField) {
+  Fenster1::instance();
+  RuntimeShowWindow(&Fenster2::instance());
+  settle();
+  Fenster2& window = Fenster2::instance();
+  auto* label = qobject_cast<QLabel*>(widgetOf(window, "StaticText1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->geometry(), QRect(20, 14, 334, 150));
+  EXPECT_EQ(label->text(), QString::fromStdString(static_cast<StaticText*>(window.control("StaticText1"))->text).replace('\r', '\n'));
+
+  // Laid out as the label draws it: words wrap at the field's width, a word longer than a line
+  // runs past the right edge and is cut there, lines below the field are cut off.
+  const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                          int(label->alignment()) | Qt::TextWordWrap, label->text());
+  const std::string font = QFontInfo(label->font()).family().toStdString() + " " + std::to_string(label->font().pixelSize()) + "px";
+  EXPECT_LE(needed.height(), label->height()) << "the text needs " << needed.height() << " pixels in " << font;
+  EXPECT_LE(needed.width(), label->width()) << "a word runs " << needed.width() - label->width()
+                                            << " pixels past the field in " << font;
+  EXPECT_LE(label->heightForWidth(label->width()), label->height());
+}
+
+}  // namespace
