@@ -28,23 +28,25 @@ constexpr const char* kAboutText =
     "\r"
     "Freeware, wie sie ist; Nutzung/Folgen ohne Haftung.";
 
-namespace cp = control_property;
+namespace cp = property::control;
+namespace st = property::static_text;
+namespace wp = property::window;
 
 std::string windowList() {
   return PropertyListBuilder()
-      .byte(0, 1)
-      .text(6, "Über BrovaneSudoku")
-      .integer(3, 377)
-      .integer(4, 206)
-      .byte(8, 1)
-      .byte(9, 1)
-      .byte(10, 1)
-      .byte(11, 1)
-      .colour(18, {0xFF, 0xFF, 0xFF})
-      .integer(20, 64)
-      .integer(21, 64)
-      .integer(22, 32000)
-      .integer(23, 32000)
+      .byte(wp::kFlag0, 1)
+      .text(wp::kTitle, "Über BrovaneSudoku")
+      .integer(wp::kContentWidth, 377)
+      .integer(wp::kContentHeight, 206)
+      .byte(wp::kFlag8, 1)
+      .byte(wp::kFlag9, 1)
+      .byte(wp::kFlag10, 1)
+      .byte(wp::kFlag11, 1)
+      .colour(wp::kBackColour, {0xFF, 0xFF, 0xFF})
+      .integer(wp::kMinWidth, 64)
+      .integer(wp::kMinHeight, 64)
+      .integer(wp::kMaxWidth, 32000)
+      .integer(wp::kMaxHeight, 32000)
       .bytes();
 }
 
@@ -80,10 +82,10 @@ void Fenster2::CreateControls() {
 
   Control* text = NewWindowControl(this, "StaticText", "StaticText1");
   RuntimeMassPropertySetter(text, placed("StaticText1", 20, 14, 334, 150)
-                                      .text(29, "Grotesque MT Lt")
-                                      .integer(30, 12)
-                                      .text(25, kAboutText)
-                                      .byte(34, 1)
+                                      .text(st::kFontName, "Grotesque MT Lt")
+                                      .integer(st::kFontSize, 12)
+                                      .text(st::kText, kAboutText)
+                                      .byte(st::kFlag34, 1)
                                       .byte(cp::kEnabled, 1)
                                       .bytes());
 }

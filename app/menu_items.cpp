@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "model/fenster1.h"
+#include "toolkit/classes.h"
 #include "toolkit/menu_ops.h"
 
 namespace {

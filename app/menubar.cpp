@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/application.h"
+#include "toolkit/classes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/propertylist.h"
 
@@ -47,12 +48,7 @@ constexpr std::array<ItemSpec, 8> kBearbeiten{{
     {"BearbeitenAllesaufAnfang", "MenuItem", "Alles auf Anfang ", "", true},
 }};
 
-// Property numbers of a menu item.
-constexpr std::uint16_t kName = 0;
-constexpr std::uint16_t kFlags = 1;
-constexpr std::uint16_t kCaption = 5;
-constexpr std::uint16_t kKey = 9;
-constexpr std::uint16_t kEnabled = 13;
+using namespace property::menu_item;
 
 // A menu's list carries its name and caption; a separator's its caption, the flags word and
 // the enabled flag; any other item's its name, caption, flags word, key and enabled flag.

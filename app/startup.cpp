@@ -27,7 +27,10 @@ void NewAppInstance() {
 void MakeDefaultView() { WindowForceUpdateFrontBuffer(&Fenster1::instance()); }
 
 void Main(const std::optional<std::string>& gameFile) {
-  try {
+  // Everything before the event loop is game code like any handler: input that arrives at its
+  // yields (the window is on the screen while the board is drawn and a start file loads) is
+  // dropped, closing the window unwinds it, and an exception ends the run.
+  toolkit::runAsHandler([&] {
     InitPluginEntrypoints();
     RuntimeRegisterFileType("text", "R*ch", "TEXT", "");
     NewAppInstance();
@@ -36,10 +39,8 @@ void Main(const std::optional<std::string>& gameFile) {
       Fenster1::instance().load_game_file(FolderItem{*gameFile});
       WindowForceUpdateFrontBuffer(&Fenster1::instance());
     }
-    RuntimeRun();
-  } catch (const std::exception& e) {
-    RuntimeUnhandledException(e);
-  }
+  });
+  RuntimeRun();
 }
 
 namespace {

@@ -14,8 +14,9 @@ class App final : public Application {};
 
 // The whole start sequence, from the setter table to the end of the event loop. With a game
 // file, it is loaded into the opened main window before the loop runs, exactly as "Laden" loads
-// it; a refused file is reported and leaves the empty board in entry mode. An exception that
-// leaves any step is reported through RuntimeUnhandledException; Main then returns normally.
+// it; a refused file is reported and leaves the empty board in entry mode. The steps before the
+// loop run as one handler. An exception of any kind that leaves a step is reported through
+// RuntimeUnhandledException; Main then returns normally and RuntimeExit gives exit code 1.
 // The process entry calls RuntimeInit before and RuntimeExit after it.
 void Main(const std::optional<std::string>& gameFile = std::nullopt);
 

@@ -14,6 +14,7 @@
 #include "bench/backends.h"
 #include "bench/bench_backend.h"
 #include "bench/puzzles.h"
+#include "app/startup.h"
 #include "model/fenster1.h"
 #include "toolkit/events.h"
 #include "toolkit/runtime.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   auto owned = std::make_unique<bench::BenchBackend>(std::move(real->backend));
   bench::BenchBackend& backend = *owned;
   RuntimeInit(std::move(owned));
+  InitPluginEntrypoints();
   Fenster1& window = Fenster1::instance();
 
   using Clock = std::chrono::steady_clock;

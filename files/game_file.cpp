@@ -1,5 +1,5 @@
 // The game file: save and load. The file holds the committed grid as nine row strings, each
-// ended by a carriage return, 99 bytes in all. A file is read whole, checked whole and only then
+// ended by a carriage return, 99 bytes in all. The rows are read, checked all nine and only then
 // installed; a save replaces the old file only once the new one is complete on the disk.
 #include <array>
 #include <cstdio>
@@ -9,13 +9,16 @@
 #include "model/fenster1.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
 namespace {
 
-// A game file has 99 bytes; a file this long is something else, and is not read any further.
-constexpr std::size_t kMaxFileBytes = 4096;
+// How much of a file the loader reads. Nine rows take at most 108 bytes, with CR LF line ends;
+// what follows them is never looked at, so however long a file goes on after its ninth row, it
+// loads, and no file can make the loader read more than this.
+constexpr std::size_t kReadBytes = 4096;
 
 // The dialogs start in the folder "Dokumente" of the first volume (the home folder when there
 // is no such folder).
@@ -41,7 +44,6 @@ std::string saveFailure(FileError error) {
       return "auf dem Datenträger ist nicht genug Platz";
     case FileError::ReadOnly:
       return "der Datenträger ist schreibgeschützt";
-    case FileError::TooLarge:
     case FileError::Failed:
       break;
   }
@@ -58,8 +60,6 @@ std::string openFailure(FileError error) {
       return "das ist ein Ordner";
     case FileError::NotAFile:
       return "das ist keine gewöhnliche Datei";
-    case FileError::TooLarge:
-      return "sie ist länger als " + Str(static_cast<long>(kMaxFileBytes)) + " Bytes, eine Spieldatei hat 99 Bytes";
     case FileError::NoSpace:
     case FileError::ReadOnly:
     case FileError::Failed:
@@ -87,7 +87,7 @@ std::string describeCharacter(const std::string& line, std::size_t i) {
 }
 
 // Reads the nine rows of a game file; the reason in German when the file is not one. What
-// follows the ninth row is not looked at.
+// follows the ninth row is not looked at; a row that runs past the bytes read is no row.
 std::optional<std::string> readRows(TextInputStream& in, std::array<std::string, 9>& rows) {
   if (TextInputStreamEOF(in)) return "die Datei ist leer";
   for (int r = 1; r <= 9; ++r) {
@@ -103,6 +103,9 @@ std::optional<std::string> readRows(TextInputStream& in, std::array<std::string,
         return where + " enthält an Stelle " + Str(static_cast<long>(i) + 1) + " " + describeCharacter(line, i) +
                ", erlaubt sind nur die Ziffern 0 bis 9";
       }
+    }
+    if (TextInputStreamLineCut(in)) {
+      return where + " reicht über die ersten " + Str(static_cast<long>(kReadBytes)) + " Bytes der Datei hinaus";
     }
     if (line.size() != 10) return where + " hat " + Str(static_cast<long>(line.size())) + " statt 10 Ziffern";
     rows[static_cast<std::size_t>(r - 1)] = std::move(line);
@@ -156,7 +159,7 @@ bool Fenster1::AblageLaden_Action() {
 
 void Fenster1::load_game_file(const FolderItem& file) {
   FileError error = FileError::Failed;
-  std::unique_ptr<TextInputStream> in = FolderItemOpenTextFile(file, kMaxFileBytes, error);
+  std::unique_ptr<TextInputStream> in = FolderItemOpenTextFile(file, kReadBytes, error);
   if (!in) {
     reportLoadFailure(file, openFailure(error));
     return;
@@ -174,9 +177,9 @@ void Fenster1::load_game_file(const FolderItem& file) {
     RuntimeBackgroundTask();
   }
   edit_mode = false;
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), true);
   // A trial tested before the load belongs to the old game: taking it now would log a move
   // that is not on the board.
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
   first_move();
 }

@@ -5,10 +5,15 @@
 #include "toolkit/menu_ops.h"
 #include "toolkit/printing_ops.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
 namespace {
+
+// The board's corner on the page, in points from the page's top-left corner.
+constexpr int kMargin = 60;
 
 std::unique_ptr<PrinterSetup> newPrinterSetup() {
   std::unique_ptr<Object> object = RuntimeNewObject(RuntimeLookupClass("PrinterSetup"));
@@ -36,17 +41,7 @@ bool Fenster1::AblageDrucken_Action() {
   if (!page) return false;
   Graphics* g = page->graphics();
 
-  for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) {
-      RuntimeShowWindow(this);
-      graphicsPenHeightSetter(g, 1);
-      graphicsPenWidthSetter(g, 1);
-      graphicsForeColorSetter(g, RuntimeRGB(0, 0, 0));
-      RuntimeGraphicsDrawRect(g, 60 + (c - 1) * 30, 60 + (r - 1) * 30, 31, 31);  // neighbours share edges
-      RuntimeBackgroundTask();
-    }
-    RuntimeBackgroundTask();
-  }
+  draw_grid(g, kMargin, kMargin);
 
   for (int r = 1; r <= 9; ++r) {
     const std::string& row = Elem(feld, r);
@@ -56,7 +51,8 @@ bool Fenster1::AblageDrucken_Action() {
       const std::string_view ch = CharAt(row, j + 1);  // past the end (j = 10) this is empty
       if (Val(ch) > 0) {
         graphicsForeColorSetter(g, cur_Color);
-        RuntimeGraphicsDrawString(g, ch, static_cast<int>(30 * j + 41), 30 * r + 49, 0);
+        RuntimeGraphicsDrawString(g, ch, board::digitX(kMargin + board::cellX(static_cast<int>(j))),
+                                  board::digitY(kMargin + board::cellY(r)), 0);
       }
       RuntimeShowWindow(this);
       RuntimeBackgroundTask();
@@ -64,7 +60,7 @@ bool Fenster1::AblageDrucken_Action() {
     RuntimeBackgroundTask();
   }
 
-  const std::string log = editTextGetter(RuntimeControlReference(this, "EditField1"));
+  const std::string log = editTextGetter(RuntimeControlReference(this, control_name::kMoveLog));
   if (!log.empty()) RuntimeGraphicsDrawString(g, log, 350, 70, 0);
   return false;  // the page goes to the printer as `page` lets go of it
 }

@@ -1,21 +1,16 @@
 // Puzzle entry: the open event, the key table of entry mode, writing givens.
 #include "model/basic.h"
 #include "model/fenster1.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
+using namespace key_code;
 
 namespace {
-
-// Key codes of entry mode, as the back ends deliver them.
-constexpr unsigned char kEscape = 27;
-constexpr unsigned char kLeft = 28;
-constexpr unsigned char kRight = 29;
-constexpr unsigned char kUp = 30;
-constexpr unsigned char kDown = 31;
-constexpr unsigned char kTab = 9;
-constexpr unsigned char kBackspace = 8;
 
 // Flushes the main window's drawing and shows it: the window is reached through its class's
 // one instance, as the board painting does everywhere.
@@ -39,7 +34,7 @@ void Fenster1::Open() {
   glob_s = 1;
   check_lines_and_rows();
   check_trios();
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), true);
   input_field("");
 }
 
@@ -54,8 +49,8 @@ bool Fenster1::input_field(const std::string& key) {
   draw_game();
   mark_square(glob_z, glob_s);
   present();
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton10"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
 
   // A digit is one character "1" to "9"; a longer text would make the row string longer.
   if (key.size() == 1 && key >= "1" && key <= "9") {
@@ -66,7 +61,7 @@ bool Fenster1::input_field(const std::string& key) {
       RuntimeBeep();
     }
   } else if (!key.empty()) {
-    const auto code = static_cast<unsigned char>(key[0]);
+    const char code = key[0];
     bool moved = true;
     switch (code) {
       case kEscape:
@@ -118,16 +113,17 @@ void Fenster1::put_init_into_field(int column, int row, const std::string& digit
   check_lines_and_rows();
   check_trios();
 
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   RuntimeShowWindow(this);
   graphicsPenWidthSetter(g, 1);
   graphicsPenHeightSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-  RuntimeGraphicsFillRect(g, glob_x + 2, glob_y + 2, 27, 27);  // the framed cell's inner area
+  graphicsForeColorSetter(g, board::kCellBackground);
+  const board::Rect framed = board::innerArea(glob_x, glob_y);  // the framed cell's inner area
+  RuntimeGraphicsFillRect(g, framed.x, framed.y, framed.width, framed.height);
   const std::string shown = digit == "0" ? " " : digit;
   graphicsPenWidthSetter(g, 1);
   graphicsPenHeightSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 255));
-  RuntimeGraphicsDrawString(g, shown, (column - 1) * 30 + 11, row * 30 - 11, 0);
+  graphicsForeColorSetter(g, board::kTypedDigit);
+  RuntimeGraphicsDrawString(g, shown, board::digitX(board::cellX(column)), board::digitY(board::cellY(row)), 0);
   RuntimeShowWindow(this);
 }

@@ -3,6 +3,8 @@
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -41,7 +43,7 @@ bool Fenster1::BearbeitenAllesaufAnfang_Action() {
   Undo_Counter = 1;
   check_lines_and_rows();
   check_trios();
-  editTextSetter(RuntimeControlReference(this, "EditField1"), "");
+  editTextSetter(RuntimeControlReference(this, control_name::kMoveLog), "");
   return false;
 }
 
@@ -55,19 +57,19 @@ bool Fenster1::AblageNeuesSpiel_Action() {
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();
   }
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-  RuntimeGraphicsFillRect(g, 0, 0, 272, 278);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 0));
+  graphicsForeColorSetter(g, board::kCellBackground);
+  RuntimeGraphicsFillRect(g, 0, 0, board::kCanvasWidth, board::kCanvasHeight);
+  graphicsForeColorSetter(g, board::kGrid);
   edit_mode = true;
   glob_s = 1;
   glob_z = 1;
   check_lines_and_rows();
   check_trios();
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), true);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);  // entry mode takes no trial
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);  // entry mode takes no trial
   input_field("");
   return false;
 }

@@ -2,12 +2,14 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
 void Fenster1::BevelButton14_Action() {
   edit_mode = false;
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton14"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), false);
   first_move();
 }
 
@@ -20,7 +22,7 @@ void Fenster1::first_move() {
   check_lines_and_rows();
   check_trios();
   draw_game();
-  cur_Color = RuntimeRGB(0, 0, 0);
+  cur_Color = board::kGrid;
   draw_numbers();  // the givens, typed in blue, now in cur_Color
 
   // Fill forced cells until a pass fills nothing or meets a contradiction; either way the cells

@@ -2,6 +2,8 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -23,14 +25,14 @@ void Fenster1::put_probe_into_field(int digit) {
   }
   glob_probe = digit;
   RuntimeShowWindow(this);
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 255));
-  RuntimeGraphicsDrawString(g, Str(glob_probe), (glob_s - 1) * 30 + 11, glob_z * 30 - 11, 0);
+  graphicsForeColorSetter(g, board::kTypedDigit);
+  RuntimeGraphicsDrawString(g, Str(glob_probe), board::digitX(board::cellX(glob_s)), board::digitY(board::cellY(glob_z)), 0);
   RuntimeShowWindow(this);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton10"), true);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), true);
 }
 
 void Fenster1::BevelButton10_Action() {
@@ -42,13 +44,13 @@ void Fenster1::BevelButton10_Action() {
   }
   activate_beavels("");
   SetElem(feld, glob_z, SpliceCell(Elem(feld, glob_z), glob_s, Str(glob_probe)));
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
   check_lines_and_rows();
   check_trios();
   while (find_uniques()) RuntimeBackgroundTask();  // find_uniques keeps the sets current itself
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), true);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), true);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), true);
   check_won();
 }
 
@@ -66,25 +68,26 @@ void Fenster1::BevelButton11_Action() {
   }
   const int move = Undo_Counter;
   Undo_Counter = Undo_Counter + 1;
-  Control* log = RuntimeControlReference(this, "EditField1");
+  Control* log = RuntimeControlReference(this, control_name::kMoveLog);
   editTextSetter(log, editTextGetter(log) + "Zug Nr. " + Str(move) + ": " + Str(glob_probe) + " auf Zeile " +
                           Str(glob_z) + ", Spalte " + Str(glob_s) + "\r");
   glob_z = 0;
   glob_s = 0;
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
 }
 
 void Fenster1::reset_field() {
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton10"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton11"), false);
-  controlEnabledSetter(RuntimeControlReference(this, "BevelButton12"), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
   RuntimeShowWindow(this);
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-  RuntimeGraphicsFillRect(g, glob_x + 2, glob_y + 2, 27, 27);
+  graphicsForeColorSetter(g, board::kCellBackground);
+  const board::Rect framed = board::innerArea(glob_x, glob_y);
+  RuntimeGraphicsFillRect(g, framed.x, framed.y, framed.width, framed.height);
   for (int r = 1; r <= 9; ++r) {
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();

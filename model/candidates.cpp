@@ -3,6 +3,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -46,32 +47,38 @@ void Fenster1::check_trios() {
   }
 }
 
-std::string Fenster1::ret_possible(int column, int row) {
-  std::string result;
-  if (CharAt(Elem(feld, row), column + 1) != "0") {
-    result = "Fehler";
-  } else {
-    std::string kept;
-    for (char d : Elem(pos_zeile, row)) {
-      if (InStr(Elem(pos_spalte, column), std::string_view(&d, 1)) != 0) kept += d;
-      RuntimeBackgroundTask();
-    }
-    const std::string& box = Elem(all_trios, BoxOf(row, column));
-    for (char d : kept) {
-      if (InStr(box, std::string_view(&d, 1)) == 0) result += d;
-      RuntimeBackgroundTask();
-    }
+std::string Fenster1::candidates_from_sets(int column, int row, BoxBy box) const {
+  std::string kept;
+  for (char d : Elem(pos_zeile, row)) {
+    if (InStr(Elem(pos_spalte, column), std::string_view(&d, 1)) != 0) kept += d;
+    RuntimeBackgroundTask();
   }
+  const bool byMissingSet = box == BoxBy::MissingSet;
+  const std::string& boxText = Elem(byMissingSet ? pos_trio : all_trios, BoxOf(row, column));
+  std::string result;
+  for (char d : kept) {
+    if ((InStr(boxText, std::string_view(&d, 1)) != 0) == byMissingSet) result += d;
+    RuntimeBackgroundTask();
+  }
+  return result;
+}
+
+std::string Fenster1::ret_possible(int column, int row) {
+  const std::string result =
+      CharAt(Elem(feld, row), column + 1) != "0" ? "Fehler" : candidates_from_sets(column, row, BoxBy::Cells);
   activate_beavels(result);
   return result;
 }
 
 void Fenster1::activate_beavels(const std::string& s) {
-  for (int i = 1; i <= 12; ++i) controlEnabledSetter(RuntimeControlReference(this, "BevelButton" + Str(i)), false);
+  for (int d = 1; d <= 9; ++d) controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(d)), false);
+  for (const std::string_view name : {control_name::kTestButton, control_name::kTakeButton, control_name::kResetButton}) {
+    controlEnabledSetter(RuntimeControlReference(this, name), false);
+  }
   if (s.empty() || s == "Fehler") return;
   for (char c : s) {
     const long value = Val(std::string_view(&c, 1));
-    if (value >= 1 && value <= 9) controlEnabledSetter(RuntimeControlReference(this, "BevelButton" + Str(value)), true);
+    if (value >= 1 && value <= 9) controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(static_cast<int>(value))), true);
     RuntimeBackgroundTask();
   }
 }

@@ -65,6 +65,13 @@ class Fenster1 final : public Window {
   void first_move();
   void put_init_into_field(int column, int row, const std::string& digit);
   std::string ret_possible(int column, int row);
+  // How candidates_from_sets reads the box: through its missing-digit set (pos_trio), which
+  // must hold the digit, or through its cells (all_trios), which must not.
+  enum class BoxBy { MissingSet, Cells };
+  // The candidate string of the cell at (column, row) from the missing-digit sets: the digits of
+  // the row's set, in its order, that the column's set holds too and that the box allows. The
+  // cell itself is not looked at. Yields after every digit it looks at.
+  std::string candidates_from_sets(int column, int row, BoxBy box) const;
   void brute_start();
   void brute_recursion(StringArray& candidates, int n, StringArray& grid);
   bool brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit);
@@ -131,6 +138,9 @@ class Fenster1 final : public Window {
  private:
   // The digit button handlers in one place: given in entry mode, trial digit in play.
   void digit_button(int digit);
+  // The 81 cell outlines of the grid, in the grid colour, with the grid's corner at (left, top)
+  // of the surface: the board canvas at (0, 0), the printed page at its margin.
+  void draw_grid(Graphics* g, int left, int top);
 
   // What the solver's last repaint left on the board, per row: the row string it painted, if
   // known. Forgotten at the start of every search, since anything may have been drawn on the

@@ -3,6 +3,8 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -11,17 +13,7 @@ bool Fenster1::find_uniques() {
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
       if (CharAt(Elem(feld, i), j + 1) == "0") {
-        std::string kept;
-        for (char d : Elem(pos_zeile, i)) {
-          if (InStr(Elem(pos_spalte, j), std::string_view(&d, 1)) != 0) kept += d;
-          RuntimeBackgroundTask();
-        }
-        const std::string& boxMissing = Elem(pos_trio, BoxOf(i, j));
-        std::string candidates;
-        for (char d : kept) {
-          if (InStr(boxMissing, std::string_view(&d, 1)) != 0) candidates += d;
-          RuntimeBackgroundTask();
-        }
+        const std::string candidates = candidates_from_sets(j, i, BoxBy::MissingSet);
         if (candidates.empty()) {
           RuntimeMsgBox("Ein Fehler bei Zeile " + Str(i) + " Spalte " + Str(j));
           return false;  // cells written earlier in this pass stay
@@ -29,11 +21,11 @@ bool Fenster1::find_uniques() {
         if (candidates.size() == 1) {
           wrote = true;
           RuntimeShowWindow(this);
-          Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+          Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
           graphicsPenWidthSetter(g, 1);
           graphicsPenHeightSetter(g, 1);
-          graphicsForeColorSetter(g, RuntimeRGB(0, 127, 0));
-          RuntimeGraphicsDrawString(g, candidates, (j - 1) * 30 + 11, i * 30 - 11, 0);
+          graphicsForeColorSetter(g, board::kForcedDigit);
+          RuntimeGraphicsDrawString(g, candidates, board::digitX(board::cellX(j)), board::digitY(board::cellY(i)), 0);
           RuntimeShowWindow(this);
           SetElem(feld, i, SpliceCell(Elem(feld, i), j, candidates));
           check_lines_and_rows();

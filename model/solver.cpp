@@ -6,6 +6,8 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -171,9 +173,7 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // whose character differs from what the last repaint of this search left there: a cell's pixels
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
-  const Color background = RuntimeRGB(236, 236, 236);
-  const Color digits = RuntimeRGB(100, 0, 0);
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = rowOf(grid, i);
     BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(i - 1)];
@@ -190,19 +190,22 @@ void Fenster1::brute_draw_numbers(const StringArray& grid) {
       // A cell that this search left without a digit is grey all over already: clearing it
       // again would change no pixel, and a placement is the most frequent repaint.
       const bool grey = painted.known && !isDigit(painted.cells[at]);
+      const int x0 = board::cellX(static_cast<int>(c));
+      const int y0 = board::cellY(i);
       if (!grey) {
         RuntimeShowWindow(this);
         graphicsPenHeightSetter(g, 1);
         graphicsPenWidthSetter(g, 1);
-        graphicsForeColorSetter(g, background);
-        RuntimeGraphicsFillRect(g, static_cast<int>((c - 1) * 30 + 1), (i - 1) * 30 + 1, 29, 29);
+        graphicsForeColorSetter(g, board::kCellBackground);
+        const board::Rect cell = board::interior(x0, y0);
+        RuntimeGraphicsFillRect(g, cell.x, cell.y, cell.width, cell.height);
       }
       if (isDigit(ch)) {
         RuntimeShowWindow(this);
         graphicsPenHeightSetter(g, 1);
         graphicsPenWidthSetter(g, 1);
-        graphicsForeColorSetter(g, digits);
-        RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), static_cast<int>((c - 1) * 30 + 11), i * 30 - 11, 0);
+        graphicsForeColorSetter(g, board::kSolverDigit);
+        RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), board::digitX(x0), board::digitY(y0), 0);
       }
       RuntimeShowWindow(this);
       RuntimeBackgroundTask();

@@ -3,6 +3,7 @@
 // RuntimeInit.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,15 @@ class Backend {
 
   // The toolkit's own work (repaints, timers, window-system events), from the yield point.
   virtual void processEvents() = 0;
+  // How often the yield point lets the back end do its work while a handler runs: it looks at
+  // the clock once in `yields` yields (a look costs some 20 ns, and the solver yields some ten
+  // million times a second), and calls processEvents when `interval` has passed since the last
+  // call. A window system needs its events every few milliseconds; more often only costs time.
+  struct EventPace {
+    unsigned yields = 512;
+    std::chrono::microseconds interval = std::chrono::milliseconds(4);
+  };
+  virtual EventPace eventPace() const { return {}; }
   // The event loop, until quit() is called.
   virtual void run() = 0;
   virtual void quit() = 0;

@@ -2,7 +2,6 @@
 // static texts. A control holds its own state; the back end shows it and is told of changes.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,20 +77,13 @@ class EditField final : public Control {
 class BevelButton final : public Control {
  public:
   ControlKind kind() const override { return ControlKind::BevelButton; }
+  // What the button shows. Its other settings (caption alignment and placement, icon, value,
+  // menu value, italic, underline) are taken by their setters and change nothing: every button
+  // of the game is a plain push button with a centred caption.
   std::string caption;
-  int captionAlign = 0;
-  int captionPlacement = 0;
-  int captionDelta = 0;
-  int iconAlign = 0;
-  int iconDX = 0;
-  int iconDY = 0;
-  std::int64_t value = 0;
-  int menuValue = 0;
   std::string textFont;
   int textSize = 0;
   bool bold = false;
-  bool italic = false;
-  bool underline = false;
 };
 
 class StaticText final : public Control {

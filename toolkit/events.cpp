@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/window.h"
 
 namespace toolkit {
 
@@ -14,23 +18,13 @@ namespace {
 
 using detail::state;
 
-// Runs one game handler to its end. A handler never starts inside another one: the yield point
+// Runs the handler of an input event. A handler never starts inside another one: the yield point
 // lets the back end work, and what the user does meanwhile is dropped.
 template <class F>
 void runHandler(F&& handler) {
   auto& s = state();
   if (s.handlerDepth > 0 || s.quit) return;
-  ++s.handlerDepth;
-  try {
-    handler();
-  } catch (const QuitRequested&) {
-    s.quit = true;
-  } catch (const std::exception& e) {
-    RuntimeUnhandledException(e);
-    s.quit = true;
-  }
-  --s.handlerDepth;
-  if (s.quit && s.backend) s.backend->quit();
+  detail::runHandlerBody(std::forward<F>(handler));
 }
 
 int clampTo(int v, int size) { return std::clamp(v, 0, std::max(size - 1, 0)); }
@@ -52,8 +46,6 @@ MenuItem* itemWithKey(MenuItem& item, char letter) {
 }
 
 }  // namespace
-
-bool handlerRunning() { return state().handlerDepth > 0; }
 
 void dispatchKeyDown(Window& window, const std::string& key) {
   runHandler([&] { window.KeyDown(key); });
@@ -81,13 +73,22 @@ void dispatchMouseMove(Control& control, int x, int y) {
 }
 
 void updateMenuEnabling(Window& window) {
-  // Runs inside a handler too (a handler asks for it), and then counts as part of that handler.
-  auto& s = state();
-  if (s.handlerDepth > 0) {
+  // Inside a handler it runs because that handler asked for it, and counts as part of it.
+  if (handlerRunning()) {
     window.EnableMenuItems();
     return;
   }
   runHandler([&] { window.EnableMenuItems(); });
+}
+
+void menuOpening(Window& window) {
+  if (!handlerRunning()) updateMenuEnabling(window);
+}
+
+bool menuItemShownEnabled(const MenuItem& item) {
+  if (dynamic_cast<const QuitMenuItem*>(&item) != nullptr) return true;
+  if (!item.children.empty()) return item.enabled;
+  return item.enabled && !handlerRunning() && !quitRequested();
 }
 
 void chooseMenuItem(Window& window, MenuItem& item) {

@@ -1,10 +1,11 @@
 // Event delivery from a back end to the game. Every event goes through here, so that the rules
 // hold on every back end: no game handler starts while another one runs (input that arrives
 // meanwhile is dropped), coordinates outside a control never reach it, the menu enabling runs
-// before a command acts, and a quit or an uncaught exception inside a handler ends the event
-// cleanly.
+// before a command acts, and a quit or an uncaught exception of any kind inside a handler ends
+// the event cleanly; nothing thrown by the game unwinds through a back end's code.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Window;
@@ -12,9 +13,6 @@ class Control;
 class MenuItem;
 
 namespace toolkit {
-
-// True while a game handler runs.
-bool handlerRunning();
 
 // A key in the window's key event: a one-character string with the old codes (Escape 27,
 // arrows 28 to 31, Tab 9, Backspace and Delete 8).
@@ -27,8 +25,16 @@ void dispatchMouseDown(Control& control, int x, int y);
 void dispatchMouseMove(Control& control, int x, int y);
 
 // Recomputes the enabled state of the window's menu items (its EnableMenuItems event). Runs
-// before a menu opens and before a command key acts.
+// before a command acts, and when a handler asks for it (as part of that handler).
 void updateMenuEnabling(Window& window);
+// A menu of the window's menu bar is about to open. The enabling rule runs first, as a handler
+// of its own; while another handler runs it does not run at all (the opening comes from the
+// yield point, where no handler may start), and the menu shows the commands as busy.
+void menuOpening(Window& window);
+// Whether a menu shows the item as one that can be chosen now: its enabled state, except that
+// while a handler runs every command is shown disabled, since none would be taken. The quit item
+// can always be chosen, and a menu that holds items can always be opened.
+bool menuItemShownEnabled(const MenuItem& item);
 // The user chose a menu item of the window's menu bar: the enabling runs first, and only an
 // enabled item acts. The quit item quits, even while a handler runs.
 void chooseMenuItem(Window& window, MenuItem& item);

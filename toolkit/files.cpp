@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -262,13 +263,15 @@ std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, 
     return nullptr;
   }
   // The size the file claims is not trusted (it may grow, or claim 0 as some system files do):
-  // reading stops one chunk past the limit.
+  // reading stops at the limit, and one byte more tells whether the file goes on.
   constexpr std::size_t kChunk = 4096;
   std::string contents;
-  while (contents.size() <= maxBytes) {
+  bool more = false;
+  for (;;) {
     const std::size_t have = contents.size();
-    contents.resize(have + kChunk);
-    const ssize_t n = ::read(fd, contents.data() + have, kChunk);
+    const std::size_t want = have < maxBytes ? std::min(kChunk, maxBytes - have) : 1;
+    contents.resize(have + want);
+    const ssize_t n = ::read(fd, contents.data() + have, want);
     if (n < 0) {
       contents.resize(have);
       if (errno == EINTR) continue;
@@ -277,21 +280,24 @@ std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, 
     }
     contents.resize(have + static_cast<std::size_t>(n));
     if (n == 0) break;
+    if (contents.size() > maxBytes) {
+      contents.resize(maxBytes);
+      more = true;
+      break;
+    }
   }
-  if (contents.size() > maxBytes) {
-    error = FileError::TooLarge;
-    return nullptr;
-  }
-  return std::make_unique<TextInputStream>(std::move(contents));
+  return std::make_unique<TextInputStream>(std::move(contents), more);
 }
 
 std::string TextInputStreamReadLine(TextInputStream& stream) {
   const std::string& c = stream.contents_;
   const std::size_t from = stream.position_;
+  stream.lineCut_ = false;
   if (from >= c.size()) return {};
   std::size_t end = c.find_first_of("\r\n", from);
   if (end == std::string::npos) {
     stream.position_ = c.size();
+    stream.lineCut_ = stream.more_;
     return c.substr(from);
   }
   std::string line = c.substr(from, end - from);
@@ -302,8 +308,11 @@ std::string TextInputStreamReadLine(TextInputStream& stream) {
 
 bool TextInputStreamEOF(const TextInputStream& stream) { return stream.position_ >= stream.contents_.size(); }
 
+bool TextInputStreamLineCut(const TextInputStream& stream) { return stream.lineCut_; }
+
 void TextInputStreamClose(TextInputStream& stream) {
   stream.contents_.clear();
   stream.contents_.shrink_to_fit();
   stream.position_ = 0;
+  stream.lineCut_ = false;
 }

@@ -1,6 +1,6 @@
 // Folder items, the save and open dialogs, and text file streams. A file is written beside the
 // old one and put in its place in one step only when it is complete, so a failed save leaves the
-// old file as it was; a file is read whole, up to a limit, so that no file can make a reader
+// old file as it was; a file is read no further than a limit, so that no file can make a reader
 // hang or run out of memory.
 #pragma once
 
@@ -34,7 +34,6 @@ enum class FileError {
   AccessDenied,  // no permission to read the file, or to write the file or its folder
   IsFolder,      // the item is a folder
   NotAFile,      // a device, a pipe or anything else that is not an ordinary file
-  TooLarge,      // longer than the reader takes
   NoSpace,       // the disk or the user's quota is full
   ReadOnly,      // the volume is mounted read-only
   Failed,        // any other failure of the system
@@ -87,18 +86,22 @@ class TextOutputStream {
   bool done_ = false;
 };
 
-// A text file read whole into memory, handed out line by line.
+// The beginning of a text file (or all of it), read into memory and handed out line by line.
 class TextInputStream {
  public:
-  explicit TextInputStream(std::string contents) : contents_(std::move(contents)) {}
+  // `more`: the file goes on after `contents`.
+  TextInputStream(std::string contents, bool more) : contents_(std::move(contents)), more_(more) {}
 
  private:
   friend std::string TextInputStreamReadLine(TextInputStream&);
   friend bool TextInputStreamEOF(const TextInputStream&);
+  friend bool TextInputStreamLineCut(const TextInputStream&);
   friend void TextInputStreamClose(TextInputStream&);
 
   std::string contents_;
+  bool more_;
   std::size_t position_ = 0;
+  bool lineCut_ = false;
 };
 
 // Starts writing the item as a new text file, which replaces an existing file only when it is
@@ -112,12 +115,16 @@ void TextOutputStreamWrite(TextOutputStream& stream, std::string_view text);
 // and then the item is as it was before. A stream dropped without Close leaves it as it was too.
 bool TextOutputStreamClose(TextOutputStream& stream, FileError& error);
 
-// Opens the item as a text file and reads it whole. Nothing, with the reason in `error`, when it
-// cannot be read, is no ordinary file or holds more than `maxBytes` bytes.
+// Opens the item as a text file and reads its first `maxBytes` bytes (all of it when it is
+// shorter); the stream ends there. Nothing, with the reason in `error`, when it cannot be read or
+// is no ordinary file.
 std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, std::size_t maxBytes, FileError& error);
 // The next line without its line end (a carriage return, a line feed, or both in that order);
-// the empty text at the end of the file.
+// the empty text at the end of what was read.
 std::string TextInputStreamReadLine(TextInputStream& stream);
-// True when every line has been read.
+// True when every line of what was read has been read.
 bool TextInputStreamEOF(const TextInputStream& stream);
+// True when the line read last ran into the end of what was read while the file goes on: its
+// end, and perhaps more of it, lie beyond the bytes read.
+bool TextInputStreamLineCut(const TextInputStream& stream);
 void TextInputStreamClose(TextInputStream& stream);

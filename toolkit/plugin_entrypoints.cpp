@@ -3,25 +3,20 @@
 
 #include <string>
 
-#include "toolkit/backend.h"
 #include "toolkit/controls.h"
-#include "toolkit/window.h"
+#include "toolkit/runtime_state.h"
 
 namespace {
 
-void changed(Control& control) {
-  if (control.window && control.window->peer) control.window->peer->controlChanged(control);
-}
+using toolkit::detail::notifyChanged;
 
-// Builds a setter of one integer field of BevelButton.
-template <auto Field>
-void setInt(Object* object, const PropertyValue& value) {
-  auto* button = dynamic_cast<BevelButton*>(object);
-  const auto* v = std::get_if<std::int64_t>(&value);
-  if (button == nullptr || v == nullptr) return;
-  using T = std::remove_reference_t<decltype(button->*Field)>;
-  button->*Field = static_cast<T>(*v);
-  changed(*button);
+// The setter of an integer setting that the game's buttons do not use: it takes the value and
+// changes nothing, so no button needs a field that nothing reads. One instance per setting
+// keeps the entry points apart.
+template <std::size_t Slot>
+void takeInt(Object* object, const PropertyValue& value) {
+  (void)object;
+  (void)value;
 }
 
 template <auto Field>
@@ -30,7 +25,7 @@ void setText(Object* object, const PropertyValue& value) {
   const auto* v = std::get_if<std::string>(&value);
   if (button == nullptr || v == nullptr) return;
   button->*Field = *v;
-  changed(*button);
+  notifyChanged(*button);
 }
 
 struct Named {
@@ -40,14 +35,14 @@ struct Named {
 
 constexpr std::array<Named, 10> kEntrypoints{{
     {"BevelButton.Caption.Set", &setText<&BevelButton::caption>},
-    {"BevelButton.CaptionAlign.Set", &setInt<&BevelButton::captionAlign>},
-    {"BevelButton.CaptionPlacement.Set", &setInt<&BevelButton::captionPlacement>},
-    {"BevelButton.CaptionDelta.Set", &setInt<&BevelButton::captionDelta>},
-    {"BevelButton.IconAlign.Set", &setInt<&BevelButton::iconAlign>},
-    {"BevelButton.IconDX.Set", &setInt<&BevelButton::iconDX>},
-    {"BevelButton.IconDY.Set", &setInt<&BevelButton::iconDY>},
-    {"BevelButton.Value.Set", &setInt<&BevelButton::value>},
-    {"BevelButton.MenuValue.Set", &setInt<&BevelButton::menuValue>},
+    {"BevelButton.CaptionAlign.Set", &takeInt<1>},
+    {"BevelButton.CaptionPlacement.Set", &takeInt<2>},
+    {"BevelButton.CaptionDelta.Set", &takeInt<3>},
+    {"BevelButton.IconAlign.Set", &takeInt<4>},
+    {"BevelButton.IconDX.Set", &takeInt<5>},
+    {"BevelButton.IconDY.Set", &takeInt<6>},
+    {"BevelButton.Value.Set", &takeInt<7>},
+    {"BevelButton.MenuValue.Set", &takeInt<8>},
     {"BevelButton.TextFont.Set", &setText<&BevelButton::textFont>},
 }};
 
@@ -68,7 +63,7 @@ bool intSetter(Object* object, std::string_view property, std::int64_t value) {
   auto* button = dynamic_cast<BevelButton*>(object);
   if (button == nullptr || property != "TextSize") return false;
   button->textSize = static_cast<int>(value);
-  changed(*button);
+  notifyChanged(*button);
   return true;
 }
 
@@ -77,15 +72,11 @@ bool boolSetter(Object* object, std::string_view property, bool value) {
   if (button == nullptr) return false;
   if (property == "Bold") {
     button->bold = value;
-  } else if (property == "Italic") {
-    button->italic = value;
-  } else if (property == "Underline") {
-    button->underline = value;
-  } else {
-    return false;
+    notifyChanged(*button);
+    return true;
   }
-  changed(*button);
-  return true;
+  // Italic and underline are taken and change nothing (see BevelButton).
+  return property == "Italic" || property == "Underline";
 }
 
 PluginEntrypointsTable& BevelButtonSetters() {

@@ -3,10 +3,12 @@
 #include "toolkit/propertylist.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
-#include "toolkit/backend.h"
 #include "toolkit/controls.h"
 #include "toolkit/menu.h"
+#include "toolkit/runtime_state.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -17,97 +19,38 @@ using Kind = PropertyObjectKind;
 // Sizes of a window or a control are kept within what a screen can hold.
 constexpr std::int32_t kMaxExtent = 32000;
 
-std::optional<Form> controlForm(std::uint16_t n) {
-  switch (n) {
-    case 0:  // name
-    case 7:  // help tag
-      return Form::Text;
-    case 1:
-    case 12:  // left
-    case 13:  // top
-    case 14:  // width
-    case 15:  // height
-      return Form::Integer;
-    case 11:  // visible
-    case 16:  // enabled
-    case 18:
-      return Form::Byte;
-    default:
-      return std::nullopt;
-  }
-}
+namespace control = property::control;
+namespace edit_field = property::edit_field;
+namespace static_text = property::static_text;
+namespace window = property::window;
+namespace menu_item = property::menu_item;
 
-std::optional<Form> editFieldForm(std::uint16_t n) {
-  switch (n) {
-    case 27:
-    case 28:  // multi-line
-    case 29:
-    case 36:
-    case 37:
-    case 59:
-      return Form::Byte;
-    case 34:
-      return Form::Colour;
-    case 38:  // font name
-      return Form::Text;
-    case 39:  // font size
-      return Form::Integer;
-    default:
-      return controlForm(n);
-  }
-}
+constexpr std::array kControlProperties{
+    control::kName, control::kFlags, control::kHelpTag, control::kVisible, control::kLeft,
+    control::kTop,  control::kWidth, control::kHeight,  control::kEnabled, control::kFrame,
+};
+constexpr std::array kEditFieldProperties{
+    edit_field::kFlag27, edit_field::kMultiline, edit_field::kFlag29,   edit_field::kBackColour, edit_field::kFlag36,
+    edit_field::kFlag37, edit_field::kFontName,  edit_field::kFontSize, edit_field::kFlag59,
+};
+constexpr std::array kStaticTextProperties{
+    static_text::kText, static_text::kFontName, static_text::kFontSize, static_text::kFlag34,
+};
+constexpr std::array kWindowProperties{
+    window::kFlag0,      window::kContentWidth, window::kContentHeight, window::kTitle,    window::kFlag8,
+    window::kFlag9,      window::kFlag10,       window::kFlag11,        window::kBackColour, window::kMinWidth,
+    window::kMinHeight,  window::kMaxWidth,     window::kMaxHeight,
+};
+constexpr std::array kMenuItemProperties{
+    menu_item::kName, menu_item::kFlags, menu_item::kCaption, menu_item::kKey, menu_item::kEnabled,
+};
 
-std::optional<Form> staticTextForm(std::uint16_t n) {
-  switch (n) {
-    case 25:  // text
-    case 29:  // font name
-      return Form::Text;
-    case 30:  // font size
-      return Form::Integer;
-    case 34:
-      return Form::Byte;
-    default:
-      return controlForm(n);
+template <std::size_t N>
+std::optional<Form> formIn(const std::array<PropertySpec, N>& table, std::uint16_t n) {
+  for (const PropertySpec& p : table) {
+    if (p.number == n) return p.form;
   }
-}
-
-std::optional<Form> windowForm(std::uint16_t n) {
-  switch (n) {
-    case 0:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-      return Form::Byte;
-    case 3:   // content width
-    case 4:   // content height
-    case 20:  // minimum width
-    case 21:  // minimum height
-    case 22:  // maximum width
-    case 23:  // maximum height
-      return Form::Integer;
-    case 6:  // title
-      return Form::Text;
-    case 18:
-      return Form::Colour;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<Form> menuItemForm(std::uint16_t n) {
-  switch (n) {
-    case 0:  // name
-    case 5:  // caption
-    case 9:  // command key
-      return Form::Text;
-    case 1:
-      return Form::Integer;
-    case 13:  // enabled
-      return Form::Byte;
-    default:
-      return std::nullopt;
-  }
+  return std::nullopt;
 }
 
 // True when the bytes are well-formed UTF-8: no stray continuation bytes, no overlong forms,
@@ -186,28 +129,28 @@ std::optional<bool> asFlag(const PropertyEntry& e) {
 // Each apply function sets what the object uses and returns false for what it keeps unused.
 bool applyControl(Control& c, const PropertyEntry& e) {
   switch (e.number) {
-    case 0:
+    case control::kName.number:
       c.name = *asText(e);
       return true;
-    case 7:
+    case control::kHelpTag.number:
       c.helpTag = *asText(e);
       return true;
-    case 11:
+    case control::kVisible.number:
       c.visible = *asFlag(e);
       return true;
-    case 12:
+    case control::kLeft.number:
       c.left = *asInt(e);
       return true;
-    case 13:
+    case control::kTop.number:
       c.top = *asInt(e);
       return true;
-    case 14:
+    case control::kWidth.number:
       c.width = extent(*asInt(e));
       return true;
-    case 15:
+    case control::kHeight.number:
       c.height = extent(*asInt(e));
       return true;
-    case 16:
+    case control::kEnabled.number:
       c.enabled = *asFlag(e);
       return true;
     default:
@@ -217,13 +160,13 @@ bool applyControl(Control& c, const PropertyEntry& e) {
 
 bool applyEditField(EditField& f, const PropertyEntry& e) {
   switch (e.number) {
-    case 28:
+    case edit_field::kMultiline.number:
       f.multiline = *asFlag(e);
       return true;
-    case 38:
+    case edit_field::kFontName.number:
       f.fontName = *asText(e);
       return true;
-    case 39:
+    case edit_field::kFontSize.number:
       f.fontSize = *asInt(e);
       return true;
     default:
@@ -233,13 +176,13 @@ bool applyEditField(EditField& f, const PropertyEntry& e) {
 
 bool applyStaticText(StaticText& t, const PropertyEntry& e) {
   switch (e.number) {
-    case 25:
+    case static_text::kText.number:
       t.text = *asText(e);
       return true;
-    case 29:
+    case static_text::kFontName.number:
       t.fontName = *asText(e);
       return true;
-    case 30:
+    case static_text::kFontSize.number:
       t.fontSize = *asInt(e);
       return true;
     default:
@@ -249,25 +192,25 @@ bool applyStaticText(StaticText& t, const PropertyEntry& e) {
 
 bool applyWindow(Window& w, const PropertyEntry& e) {
   switch (e.number) {
-    case 6:
+    case window::kTitle.number:
       w.title = *asText(e);
       return true;
-    case 3:
+    case window::kContentWidth.number:
       w.contentWidth = extent(*asInt(e));
       return true;
-    case 4:
+    case window::kContentHeight.number:
       w.contentHeight = extent(*asInt(e));
       return true;
-    case 20:
+    case window::kMinWidth.number:
       w.minWidth = extent(*asInt(e));
       return true;
-    case 21:
+    case window::kMinHeight.number:
       w.minHeight = extent(*asInt(e));
       return true;
-    case 22:
+    case window::kMaxWidth.number:
       w.maxWidth = extent(*asInt(e));
       return true;
-    case 23:
+    case window::kMaxHeight.number:
       w.maxHeight = extent(*asInt(e));
       return true;
     default:
@@ -277,16 +220,16 @@ bool applyWindow(Window& w, const PropertyEntry& e) {
 
 bool applyMenuItem(MenuItem& m, const PropertyEntry& e) {
   switch (e.number) {
-    case 0:
+    case menu_item::kName.number:
       m.name = *asText(e);
       return true;
-    case 5:
+    case menu_item::kCaption.number:
       m.caption = *asText(e);
       return true;
-    case 9:
+    case menu_item::kKey.number:
       m.key = *asText(e);
       return true;
-    case 13:
+    case menu_item::kEnabled.number:
       m.enabled = *asFlag(e);
       return true;
     default:
@@ -326,16 +269,18 @@ std::optional<PropertyObjectKind> PropertyKindOf(const Object* object) {
 std::optional<PropertyForm> PropertyFormOf(PropertyObjectKind kind, std::uint16_t number) {
   switch (kind) {
     case Kind::Window:
-      return windowForm(number);
+      return formIn(kWindowProperties, number);
     case Kind::Canvas:
     case Kind::BevelButton:
-      return controlForm(number);
+      return formIn(kControlProperties, number);
     case Kind::EditField:
-      return editFieldForm(number);
+      if (const auto form = formIn(kEditFieldProperties, number)) return form;
+      return formIn(kControlProperties, number);
     case Kind::StaticText:
-      return staticTextForm(number);
+      if (const auto form = formIn(kStaticTextProperties, number)) return form;
+      return formIn(kControlProperties, number);
     case Kind::MenuItem:
-      return menuItemForm(number);
+      return formIn(kMenuItemProperties, number);
   }
   return std::nullopt;
 }
@@ -376,6 +321,24 @@ PropertyListBuilder& PropertyListBuilder::text(std::uint16_t n, std::string_view
   u32(static_cast<std::uint32_t>(value.size()));
   bytes_.append(value);
   return *this;
+}
+
+std::uint16_t PropertyListBuilder::checked(PropertySpec p, PropertyForm form) {
+  if (p.form != form) throw std::logic_error("property " + std::to_string(p.number) + " written in the wrong form");
+  return p.number;
+}
+
+PropertyListBuilder& PropertyListBuilder::integer(PropertySpec p, std::int64_t value) {
+  return integer(checked(p, Form::Integer), value);
+}
+PropertyListBuilder& PropertyListBuilder::byte(PropertySpec p, std::uint8_t value) {
+  return byte(checked(p, Form::Byte), value);
+}
+PropertyListBuilder& PropertyListBuilder::colour(PropertySpec p, Color value) {
+  return colour(checked(p, Form::Colour), value);
+}
+PropertyListBuilder& PropertyListBuilder::text(PropertySpec p, std::string_view value) {
+  return text(checked(p, Form::Text), value);
 }
 
 // ---- Decoder --------------------------------------------------------------------------------
@@ -458,8 +421,6 @@ PropertyListResult RuntimeMassPropertySetter(Object* object, std::string_view li
   result.complete = decoded.complete;
   result.error = std::move(decoded.error);
   // A control that the back end already shows is told of its new state.
-  if (auto* control = dynamic_cast<Control*>(object); control && control->window && control->window->peer) {
-    control->window->peer->controlChanged(*control);
-  }
+  if (auto* control = dynamic_cast<Control*>(object)) toolkit::detail::notifyChanged(*control);
   return result;
 }

@@ -2,22 +2,20 @@
 #include "toolkit/runtime.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "toolkit/application.h"
-#include "toolkit/events.h"
 #include "toolkit/runtime_state.h"
 
 namespace toolkit::detail {
 
 namespace {
-// Yields between two looks at the clock. A look costs some 20 ns; the solver yields some ten
-// million times a second, so one look in 512 keeps the yield point at a counter decrement.
-constexpr unsigned kYieldBatch = 512;
-// How often the back end gets to do its own work while a handler runs.
-constexpr auto kEventInterval = std::chrono::milliseconds(4);
+Backend::EventPace paceOf(const Backend* backend) { return backend != nullptr ? backend->eventPace() : Backend::EventPace{}; }
+
+unsigned yieldsOf(const Backend::EventPace& pace) { return std::max(pace.yields, 1u); }
 }  // namespace
 
-unsigned yieldCountdown = kYieldBatch;
+unsigned yieldCountdown = yieldsOf(Backend::EventPace{});
 
 RuntimeState& state() {
   static RuntimeState s;
@@ -30,18 +28,62 @@ Window* mainWindow() {
 }
 
 void yieldSlow() {
-  yieldCountdown = kYieldBatch;
   auto& s = state();
+  const Backend::EventPace pace = paceOf(s.backend.get());
+  yieldCountdown = yieldsOf(pace);
   if (!s.backend) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - s.lastEvents >= kEventInterval) {
+  if (now - s.lastEvents >= pace.interval) {
     s.lastEvents = now;
     s.backend->processEvents();
   }
   if (s.quit && s.handlerDepth > 0) throw QuitRequested();
 }
 
+void runHandlerBody(const std::function<void()>& code) {
+  auto& s = state();
+  ++s.handlerDepth;
+  try {
+    code();
+  } catch (const QuitRequested&) {
+    s.quit = true;
+  } catch (...) {
+    reportCurrentException();
+    s.quit = true;
+  }
+  --s.handlerDepth;
+  if (s.quit && s.backend) s.backend->quit();
+  // A menu shown while the handler ran showed its commands as busy.
+  for (const auto& window : s.windows) {
+    if (window->peer && window->menuBar != nullptr) window->peer->menuChanged();
+  }
+}
+
 }  // namespace toolkit::detail
+
+namespace toolkit {
+
+bool handlerRunning() { return detail::state().handlerDepth > 0; }
+
+void runAsHandler(const std::function<void()>& code) {
+  if (handlerRunning()) {
+    code();
+    return;
+  }
+  detail::runHandlerBody(code);
+}
+
+void reportCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    RuntimeUnhandledException(e);
+  } catch (...) {
+    RuntimeUnhandledException(std::runtime_error("eine Ausnahme unbekannter Art"));
+  }
+}
+
+}  // namespace toolkit
 
 using toolkit::detail::state;
 
@@ -60,18 +102,17 @@ void RuntimeInit(std::unique_ptr<Backend> backend) {
   s.failed = false;
   s.handlerDepth = 0;
   s.lastEvents = std::chrono::steady_clock::now();
-}
-
-Backend& RuntimeBackend() {
-  auto& s = state();
-  if (!s.backend) throw std::logic_error("RuntimeInit has not been called");
-  return *s.backend;
+  toolkit::detail::yieldCountdown = toolkit::detail::yieldsOf(toolkit::detail::paceOf(s.backend.get()));
 }
 
 void RuntimeRun() {
   auto& s = state();
   if (!s.backend || s.quit) return;
-  s.backend->run();
+  try {
+    s.backend->run();
+  } catch (...) {
+    toolkit::reportCurrentException();
+  }
 }
 
 void RuntimeUnhandledException(const std::exception& e) {
@@ -144,15 +185,19 @@ Window* WindowDefaultConstructor(std::unique_ptr<Window> window) {
   auto& s = state();
   Window* w = window.get();
   s.windows.push_back(std::move(window));
-  w->Layout();
-  w->CreateControls();
-  for (auto& c : w->controls) {
-    c->window = w;
-    if (c->kind() == ControlKind::Canvas && s.backend) s.backend->prepareCanvas(static_cast<Canvas&>(*c));
-  }
-  if (s.backend) w->peer = s.backend->createPeer(*w);
-  w->Open();
-  RuntimeShowWindow(w);
+  // The window's events are game code: built at start or inside a handler, they run as a
+  // handler, so that input arriving at their yields is dropped.
+  toolkit::runAsHandler([&] {
+    w->Layout();
+    w->CreateControls();
+    for (auto& c : w->controls) {
+      c->window = w;
+      if (c->kind() == ControlKind::Canvas && s.backend) s.backend->prepareCanvas(static_cast<Canvas&>(*c));
+    }
+    if (s.backend) w->peer = s.backend->createPeer(*w);
+    w->Open();
+    RuntimeShowWindow(w);
+  });
   return w;
 }
 
@@ -161,11 +206,6 @@ Window* RuntimeGetImplicitWindow(std::string_view className) {
     if (w->implicitName == className) return w.get();
   }
   return nullptr;
-}
-
-void RuntimeDestroyWindow(Window* window) {
-  auto& windows = state().windows;
-  std::erase_if(windows, [window](const std::unique_ptr<Window>& w) { return w.get() == window; });
 }
 
 void RuntimeShowWindow(Window* window) {
@@ -230,25 +270,38 @@ void Canvas::allocate(int scale) {
 }
 
 Control* RuntimeControlReference(Window* window, std::string_view name) {
-  return window ? window->control(name) : nullptr;
+  if (window == nullptr) return nullptr;
+  if (Control* control = window->control(name)) return control;
+  throw std::logic_error("no control named " + std::string(name));
 }
 
-namespace {
-void changed(Control* control) {
-  if (control->window && control->window->peer) control->window->peer->controlChanged(*control);
+namespace toolkit::detail {
+
+void notifyChanged(Control& control) {
+  if (control.window && control.window->peer) control.window->peer->controlChanged(control);
 }
-}  // namespace
+
+void notifyChanged(MenuItem& item) {
+  // The window whose menu bar holds the item: the windows are few, so a look at each suffices.
+  MenuItem* root = &item;
+  while (root->parent != nullptr) root = root->parent;
+  for (auto& w : state().windows) {
+    if (w->menuBar == root && w->peer) w->peer->menuChanged();
+  }
+}
+
+}  // namespace toolkit::detail
 
 void controlEnabledSetter(Control* control, bool enabled) {
   if (control == nullptr || control->enabled == enabled) return;
   control->enabled = enabled;
-  changed(control);
+  toolkit::detail::notifyChanged(*control);
 }
 
 void controlHelpTagSetter(Control* control, std::string text) {
   if (control == nullptr || control->helpTag == text) return;
   control->helpTag = std::move(text);
-  changed(control);
+  toolkit::detail::notifyChanged(*control);
 }
 
 std::string editTextGetter(Control* control) {
@@ -260,7 +313,7 @@ void editTextSetter(Control* control, std::string text) {
   auto* field = dynamic_cast<EditField*>(control);
   if (field == nullptr) return;
   field->text = std::move(text);
-  changed(control);
+  toolkit::detail::notifyChanged(*control);
 }
 
 Graphics* canvasGraphicsGetter(Control* control) {

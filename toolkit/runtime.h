@@ -1,18 +1,22 @@
 // The toolkit operations the game calls, spelled as the game's design names them. Game code
-// includes this header and nothing of any GUI library; behind it stands the one back end that
-// RuntimeInit installed.
+// includes this header and nothing of any GUI library, nor the back-end interface: behind it
+// stands the one back end that RuntimeInit installed, which drives the game through host.h.
 #pragma once
+
+#include <functional>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "toolkit/backend.h"
+#include "toolkit/classes.h"
 #include "toolkit/controls.h"
 #include "toolkit/menu.h"
 #include "toolkit/types.h"
 #include "toolkit/window.h"
+
+class Backend;
 
 // ---- Application ----------------------------------------------------------------------------
 
@@ -26,15 +30,6 @@ void RuntimeUnhandledException(const std::exception& e);
 // Shuts the runtime down (destroys every window, the application and the menu bar) and returns
 // the process's exit code.
 int RuntimeExit();
-// The back end installed by RuntimeInit (tests reach the headless back end's record here).
-Backend& RuntimeBackend();
-
-// Thrown out of the yield point when the user quits while a handler runs, so that a long
-// search unwinds at once; the dispatch of the event that started the handler catches it.
-class QuitRequested final : public std::exception {
- public:
-  const char* what() const noexcept override { return "quit requested"; }
-};
 
 // ---- Windows --------------------------------------------------------------------------------
 
@@ -44,8 +39,6 @@ class QuitRequested final : public std::exception {
 Window* WindowDefaultConstructor(std::unique_ptr<Window> window);
 // The existing implicit instance of the named window class, or nullptr.
 Window* RuntimeGetImplicitWindow(std::string_view className);
-// Destroys a window the runtime owns (a closed secondary window).
-void RuntimeDestroyWindow(Window* window);
 
 // Shows the window and brings it to the front; does nothing when it already is.
 void RuntimeShowWindow(Window* window);
@@ -66,7 +59,9 @@ void WindowAddMenuHandler(Window* window, std::string itemName, std::function<bo
 
 // ---- Controls -------------------------------------------------------------------------------
 
-// The window's control of that name, or nullptr. Every setter below ignores nullptr.
+// The window's control of that name; nullptr for no window. A name that the window has no
+// control of is a slip in the code, never a state of the game: it throws std::logic_error, so
+// that a test fails at once instead of a setter doing nothing. Every setter below ignores nullptr.
 Control* RuntimeControlReference(Window* window, std::string_view name);
 void controlEnabledSetter(Control* control, bool enabled);
 void controlHelpTagSetter(Control* control, std::string text);
@@ -117,6 +112,22 @@ EndOfLine RuntimeGetEndOfLineObject();
 std::string RuntimeEndOfLineAddRight(const EndOfLine& eol, const std::string& text);
 
 // ---- Yield ----------------------------------------------------------------------------------
+
+namespace toolkit {
+
+// True while a game handler runs.
+bool handlerRunning();
+
+// Runs game code that no input event started (the start sequence, a window's construction
+// events) as a handler: input that arrives at its yields is dropped, a quit unwinds it, and an
+// exception that leaves it is reported and ends the run. Inside a running handler the code is
+// simply part of that handler.
+void runAsHandler(const std::function<void()>& code);
+// Reports the exception being handled (call it inside a catch block) through
+// RuntimeUnhandledException, whatever its type; the run then ends with exit code 1.
+void reportCurrentException();
+
+}  // namespace toolkit
 
 namespace toolkit::detail {
 extern unsigned yieldCountdown;

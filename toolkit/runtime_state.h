@@ -1,7 +1,10 @@
-// The runtime's process-wide state, shared by the toolkit's own source files only.
+// The runtime's process-wide state, shared by the toolkit core's own source files only: a back
+// end reaches the runtime through host.h, the game through runtime.h.
 #pragma once
 
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +13,15 @@
 #include "toolkit/application.h"
 #include "toolkit/backend.h"
 #include "toolkit/window.h"
+
+class MenuItem;
+
+// Thrown out of the yield point when the user quits while a handler runs, so that a long
+// search unwinds at once; the dispatch of the event that started the handler catches it.
+class QuitRequested final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "quit requested"; }
+};
 
 namespace toolkit::detail {
 
@@ -28,5 +40,14 @@ RuntimeState& state();
 
 // The first window built, which gets the menu enabling; nullptr before it exists.
 Window* mainWindow();
+
+// The one path by which a change of a control or a menu item reaches the back end: the peer of
+// the window that holds it is told, once the window has one.
+void notifyChanged(Control& control);
+void notifyChanged(MenuItem& item);
+
+// Runs game code as one handler, to its end. Whatever it throws stops here: a quit ends the run
+// normally, anything else is reported and ends the run with exit code 1.
+void runHandlerBody(const std::function<void()>& code);
 
 }  // namespace toolkit::detail

@@ -5,6 +5,7 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -16,7 +17,7 @@ void append(Control* field, const std::string& text) { editTextSetter(field, edi
 }  // namespace
 
 void Fenster1::BevelButton13_Action() {
-  Control* field = RuntimeControlReference(this, "EditField1");
+  Control* field = RuntimeControlReference(this, control_name::kMoveLog);
   editTextSetter(field, "");
   const std::string& start = Elem(Undo_Memory, 0);
   for (int k = 1; k <= 90; k += 10) {

@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "app/menubar.h"
-#include "app/startup.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 Control* NewWindowControl(Window* window, std::string_view className, std::string name) {
   Object* object = WindowAllocateObject(window, RuntimeLookupClass(className));
@@ -23,8 +24,6 @@ Control* NewWindowControl(Window* window, std::string_view className, std::strin
 }
 
 void SetupBevelButton(Control* button, const std::string& caption, bool bold) {
-  // A window built outside the start sequence (as tests build theirs) binds the setters itself.
-  if (BevelButtonSetters().empty()) InitPluginEntrypoints();
   using enum BevelButtonSlot;
   SetBevelButtonProperty(button, Caption, caption);
   SetBevelButtonProperty(button, CaptionAlign, std::int64_t{3});
@@ -44,7 +43,9 @@ void SetupBevelButton(Control* button, const std::string& caption, bool bold) {
 
 namespace {
 
-namespace cp = control_property;
+namespace cp = property::control;
+namespace ef = property::edit_field;
+namespace wp = property::window;
 
 constexpr Color kWhite{0xFF, 0xFF, 0xFF};
 
@@ -57,8 +58,8 @@ struct ControlSpec {
 };
 
 constexpr std::array<ControlSpec, 21> kControls{{
-    {"EditField1", "EditField", 304, 30, 214, 272, "", nullptr},
-    {"Canvas1", "Canvas", 20, 30, 272, 278, "", nullptr},
+    {control_name::kMoveLog, "EditField", 304, 30, 214, 272, "", nullptr},
+    {control_name::kBoard, "Canvas", 20, 30, board::kCanvasWidth, board::kCanvasHeight, "", nullptr},
     {"EditField2", "EditField", 530, 14, 142, 22, "", nullptr},
     {"EditField3", "EditField", 530, 53, 142, 22, "", nullptr},
     {"EditField4", "EditField", 530, 92, 142, 22, "", nullptr},
@@ -72,27 +73,27 @@ constexpr std::array<ControlSpec, 21> kControls{{
     {"BevelButton7", "BevelButton", 205, 320, 23, 22, "7", &Fenster1::BevelButton7_Action},
     {"BevelButton8", "BevelButton", 235, 320, 23, 22, "8", &Fenster1::BevelButton8_Action},
     {"BevelButton9", "BevelButton", 265, 320, 23, 22, "9", &Fenster1::BevelButton9_Action},
-    {"BevelButton10", "BevelButton", 26, 349, 56, 22, "Test", &Fenster1::BevelButton10_Action},
-    {"BevelButton11", "BevelButton", 95, 349, 56, 22, "Nehmen", &Fenster1::BevelButton11_Action},
-    {"BevelButton12", "BevelButton", 163, 349, 56, 22, "Reset", &Fenster1::BevelButton12_Action},
-    {"BevelButton13", "BevelButton", 555, 251, 60, 22, "Debug", &Fenster1::BevelButton13_Action},
+    {control_name::kTestButton, "BevelButton", 26, 349, 56, 22, "Test", &Fenster1::BevelButton10_Action},
+    {control_name::kTakeButton, "BevelButton", 95, 349, 56, 22, "Nehmen", &Fenster1::BevelButton11_Action},
+    {control_name::kResetButton, "BevelButton", 163, 349, 56, 22, "Reset", &Fenster1::BevelButton12_Action},
+    {control_name::kDebugButton, "BevelButton", 555, 251, 60, 22, "Debug", &Fenster1::BevelButton13_Action},
     {"EditField6", "EditField", 530, 160, 142, 22, "", nullptr},
-    {"BevelButton14", "BevelButton", 232, 349, 56, 22, "Start", &Fenster1::BevelButton14_Action},
+    {control_name::kStartButton, "BevelButton", 232, 349, 56, 22, "Start", &Fenster1::BevelButton14_Action},
 }};
 
 // The window's own list: flags 0 and 8, title, content size, colour and size limits.
 std::string windowList() {
   return PropertyListBuilder()
-      .byte(0, 1)
-      .text(6, "BrovaneSudoku")
-      .integer(3, 313)
-      .integer(4, 387)
-      .byte(8, 1)
-      .colour(18, kWhite)
-      .integer(20, 64)
-      .integer(21, 64)
-      .integer(22, 32000)
-      .integer(23, 32000)
+      .byte(wp::kFlag0, 1)
+      .text(wp::kTitle, "BrovaneSudoku")
+      .integer(wp::kContentWidth, 313)
+      .integer(wp::kContentHeight, 387)
+      .byte(wp::kFlag8, 1)
+      .colour(wp::kBackColour, kWhite)
+      .integer(wp::kMinWidth, 64)
+      .integer(wp::kMinHeight, 64)
+      .integer(wp::kMaxWidth, 32000)
+      .integer(wp::kMaxHeight, 32000)
       .bytes();
 }
 
@@ -111,9 +112,15 @@ std::string controlList(const ControlSpec& c) {
   const bool button = c.className == "BevelButton";
   if (c.className == "Canvas") list.text(cp::kHelpTag, "Test");
   if (c.className == "EditField") {
-    list.byte(27, 0);
-    if (c.name == "EditField1") list.byte(28, 1);  // the multi-line move log
-    list.byte(29, 0).colour(34, kWhite).byte(36, 0).byte(37, 1).text(38, "System").integer(39, 12).byte(59, 0);
+    list.byte(ef::kFlag27, 0);
+    if (c.name == control_name::kMoveLog) list.byte(ef::kMultiline, 1);  // the multi-line move log
+    list.byte(ef::kFlag29, 0)
+        .colour(ef::kBackColour, kWhite)
+        .byte(ef::kFlag36, 0)
+        .byte(ef::kFlag37, 1)
+        .text(ef::kFontName, "System")
+        .integer(ef::kFontSize, 12)
+        .byte(ef::kFlag59, 0);
   }
   list.byte(cp::kEnabled, button ? 0 : 1);
   return list.bytes();

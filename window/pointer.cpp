@@ -2,6 +2,8 @@
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
@@ -11,7 +13,7 @@ namespace {
 // grid counts as the last cell. Coordinates never fall below the canvas, and a stray negative
 // one still names the first cell rather than a row that does not exist.
 int cellOf(int pixel) {
-  const int n = static_cast<int>(pixel / 30.0 + 1);
+  const int n = static_cast<int>(pixel / static_cast<double>(board::kCellPitch) + 1);
   if (n > 9) return 9;
   if (n < 1) return 1;
   return n;
@@ -20,18 +22,7 @@ int cellOf(int pixel) {
 // The candidate string of a cell, like ret_possible but without touching the buttons.
 std::string candidatesOf(const Fenster1& w, int row, int column) {
   if (CharAt(Elem(w.feld, row), column + 1) != "0") return "Fehler";
-  std::string kept;
-  for (char d : Elem(w.pos_zeile, row)) {
-    if (InStr(Elem(w.pos_spalte, column), std::string_view(&d, 1)) != 0) kept += d;
-    RuntimeBackgroundTask();
-  }
-  const std::string& box = Elem(w.all_trios, BoxOf(row, column));
-  std::string result;
-  for (char d : kept) {
-    if (InStr(box, std::string_view(&d, 1)) == 0) result += d;
-    RuntimeBackgroundTask();
-  }
-  return result;
+  return w.candidates_from_sets(column, row, Fenster1::BoxBy::Cells);
 }
 
 }  // namespace
@@ -57,5 +48,5 @@ bool Fenster1::Canvas1_MouseDown(int x, int y) {
 
 void Fenster1::Canvas1_MouseMove(int x, int y) {
   const std::string s = candidatesOf(*this, cellOf(y), cellOf(x));
-  controlHelpTagSetter(RuntimeControlReference(this, "Canvas1"), s == "Fehler" ? std::string() : "Hier geht " + s);
+  controlHelpTagSetter(RuntimeControlReference(this, control_name::kBoard), s == "Fehler" ? std::string() : "Hier geht " + s);
 }

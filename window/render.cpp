@@ -1,30 +1,35 @@
 // Board rendering: the grid lines, the digits of the working grid on grey cells, and the
-// selection frame. Geometry: 30-pixel cells; the cell of row r, column c has its origin at
-// ((c − 1) × 30, (r − 1) × 30), its digit's baseline origin at (x0 + 11, y0 + 19).
+// selection frame, with the geometry and colours of window/board.h.
 #include "model/basic.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
+#include "window/board.h"
+#include "window/control_names.h"
 
 using namespace basic;
 
-void Fenster1::draw_game() {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+void Fenster1::draw_grid(Graphics* g, int left, int top) {
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
       RuntimeShowWindow(this);
       graphicsPenHeightSetter(g, 1);
       graphicsPenWidthSetter(g, 1);
-      graphicsForeColorSetter(g, RuntimeRGB(0, 0, 0));
-      RuntimeGraphicsDrawRect(g, (i - 1) * 30, (j - 1) * 30, 31, 31);  // neighbours share edges
+      graphicsForeColorSetter(g, board::kGrid);
+      const board::Rect cell = board::gridOutline(left + board::cellX(i), top + board::cellY(j));
+      RuntimeGraphicsDrawRect(g, cell.x, cell.y, cell.width, cell.height);
       RuntimeBackgroundTask();
     }
     RuntimeBackgroundTask();
   }
+}
+
+void Fenster1::draw_game() {
+  draw_grid(canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), 0, 0);
   RuntimeShowWindow(this);
 }
 
 void Fenster1::draw_numbers() {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = Elem(feld, i);
     graphicsPenHeightSetter(g, 1);
@@ -32,13 +37,16 @@ void Fenster1::draw_numbers() {
     const long columns = static_cast<long>(row.size()) - 1;  // the pad is never drawn
     for (long c = 1; c <= columns; ++c) {
       const std::string_view ch = CharAt(row, c + 1);
+      const int x0 = board::cellX(static_cast<int>(c));
+      const int y0 = board::cellY(i);
       RuntimeShowWindow(this);
-      graphicsForeColorSetter(g, RuntimeRGB(236, 236, 236));
-      RuntimeGraphicsFillRect(g, static_cast<int>((c - 1) * 30 + 1), (i - 1) * 30 + 1, 29, 29);
+      graphicsForeColorSetter(g, board::kCellBackground);
+      const board::Rect cell = board::interior(x0, y0);
+      RuntimeGraphicsFillRect(g, cell.x, cell.y, cell.width, cell.height);
       if (Val(ch) > 0) {
         RuntimeShowWindow(this);
         graphicsForeColorSetter(g, cur_Color);
-        RuntimeGraphicsDrawString(g, ch, static_cast<int>((c - 1) * 30 + 11), i * 30 - 11, 0);
+        RuntimeGraphicsDrawString(g, ch, board::digitX(x0), board::digitY(y0), 0);
       }
       RuntimeShowWindow(this);
       RuntimeBackgroundTask();
@@ -48,19 +56,21 @@ void Fenster1::draw_numbers() {
 }
 
 void Fenster1::mark_square(int row, int column) {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, "Canvas1"));
+  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   RuntimeShowWindow(this);
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(255, 255, 255));
-  RuntimeGraphicsDrawRect(g, glob_x + 1, glob_y + 1, 29, 29);  // paints the previous frame white
+  graphicsForeColorSetter(g, board::kWhiteRing);
+  const board::Rect previous = board::interior(glob_x, glob_y);  // paints the previous frame white
+  RuntimeGraphicsDrawRect(g, previous.x, previous.y, previous.width, previous.height);
   RuntimeShowWindow(this);
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, RuntimeRGB(0, 0, 240));
-  const int x0 = (column - 1) * 30;
-  const int y0 = (row - 1) * 30;
-  RuntimeGraphicsDrawRect(g, x0 + 1, y0 + 1, 29, 29);
+  graphicsForeColorSetter(g, board::kSelectionFrame);
+  const int x0 = board::cellX(column);
+  const int y0 = board::cellY(row);
+  const board::Rect frame = board::interior(x0, y0);
+  RuntimeGraphicsDrawRect(g, frame.x, frame.y, frame.width, frame.height);
   glob_x = x0;
   glob_y = y0;
 }

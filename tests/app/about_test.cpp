@@ -4,7 +4,7 @@
 
 #include "app/fenster2.h"
 #include "support/fixture.h"
-#include "toolkit/events.h"
+#include "toolkit/host.h"
 #include "toolkit/menu_ops.h"
 
 namespace {
@@ -45,7 +45,6 @@ TEST_F(AboutTest, WindowControlsAndText) {
   EXPECT_FALSE(ok->bold);
   EXPECT_EQ(ok->textFont, "System");
   EXPECT_EQ(ok->textSize, 12);
-  EXPECT_EQ(ok->captionAlign, 3);
   EXPECT_TRUE(ok->enabled);
   EXPECT_EQ(ok->left + ok->width, 354);
   EXPECT_EQ(ok->top + ok->height, 188);

@@ -154,6 +154,40 @@ TEST_F(MenuTest, EnablingRuleFollowsUndoCounterAndSolverFlag) {
   }
 }
 
+TEST_F(MenuTest, MenusOpenedDuringALongHandlerRunNoHandlerAndOfferOnlyQuitting) {
+  Fenster1& w = win();
+  w.Undo_Counter = 5;
+  enableMenuItems();
+  ASSERT_TRUE(w.BearbeitenWiderrufen()->enabled);
+  int opened = 0;
+  backend().duringEvents = [&] {
+    if (opened > 0) return;
+    ++opened;
+    // Were the enabling rule to run now, it would take undo away.
+    w.Undo_Counter = 0;
+    std::vector<bool> busyAblage(12, false);
+    busyAblage[0] = true;  // "Beenden"
+    EXPECT_EQ(backend().openMenu(w, 0), busyAblage);
+    EXPECT_EQ(backend().openMenu(w, 1), std::vector<bool>(8, false));
+    EXPECT_TRUE(w.BearbeitenWiderrufen()->enabled) << "the enabling rule ran inside the handler";
+    // Nothing chosen now is taken: a new game would ask its question, undo would change the board.
+    toolkit::chooseMenuItem(w, *w.AblageNeuesSpiel());
+    toolkit::chooseMenuItem(w, *w.BearbeitenWiderrufen());
+    EXPECT_TRUE(toolkit::commandKey(w, 'N'));
+    w.Undo_Counter = 5;
+  };
+  toolkit::chooseMenuItem(w, *w.AblageLsen());
+  backend().duringEvents = nullptr;
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(backend().unhandled.empty()) << backend().unhandled;
+  ASSERT_EQ(backend().messages.size(), 1u);
+  EXPECT_EQ(backend().messages[0].text, "Gelöst ...");
+  EXPECT_EQ(w.Undo_Counter, 5);
+  // Once the handler is over the menus show the rule's states again.
+  EXPECT_EQ(backend().openMenu(w, 0), std::vector<bool>(12, true));
+  EXPECT_EQ(backend().openMenu(w, 1), std::vector<bool>(8, true));
+}
+
 TEST_F(MenuTest, EditingItemsChangeNothing) {
   Fenster1& w = win();
   setGrid({"530070000", "600195000", "098000060", "800060003", "400803001", "700020006", "060000280", "000419005",

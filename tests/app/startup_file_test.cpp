@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "model/fenster1.h"
+#include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/runtime.h"
@@ -37,9 +38,11 @@ class StartupFileTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
-  // A fresh run of the program: a new runtime, no window yet.
+  // A fresh run of the program: a new runtime, no window yet. Input a test gives arrives at
+  // every yield.
   void startRuntime() {
     auto b = std::make_unique<HeadlessBackend>();
+    b->eventsAtEveryYield = true;
     backend = b.get();
     RuntimeInit(std::move(b));
     BevelButtonSetters().clear();
@@ -103,6 +106,102 @@ TEST_F(StartupFileTest, ARefusedFileIsReportedAndLeavesTheEmptyBoardInEntryMode)
     EXPECT_NE(text.find("Die Datei „" + name + "“ kann nicht geladen werden: " + c.reason), std::string::npos) << text;
     EXPECT_TRUE(win().edit_mode);
     for (int r = 1; r <= 9; ++r) EXPECT_EQ(win().feld[r], "0000000000");
+  }
+}
+
+// Everything a user could see of a run after start-up.
+struct Shown {
+  StringArray org, feld, undo;
+  int counter = 0, row = 0, column = 0;
+  bool editMode = false;
+  std::vector<std::uint32_t> pixels;
+  std::vector<bool> buttons, menuItems;
+  std::vector<std::string> messages;
+  int beeps = 0;
+  std::string log, unhandled;
+};
+
+void expectSame(const Shown& now, const Shown& quiet) {
+  EXPECT_EQ(now.unhandled, quiet.unhandled);
+  EXPECT_EQ(now.messages, quiet.messages);
+  EXPECT_EQ(now.beeps, quiet.beeps);
+  EXPECT_EQ(now.org, quiet.org);
+  EXPECT_EQ(now.feld, quiet.feld);
+  EXPECT_EQ(now.undo, quiet.undo);
+  EXPECT_EQ(now.counter, quiet.counter);
+  EXPECT_EQ(now.row, quiet.row);
+  EXPECT_EQ(now.column, quiet.column);
+  EXPECT_EQ(now.editMode, quiet.editMode);
+  EXPECT_EQ(now.buttons, quiet.buttons);
+  EXPECT_EQ(now.menuItems, quiet.menuItems);
+  EXPECT_EQ(now.log, quiet.log);
+  EXPECT_TRUE(now.pixels == quiet.pixels) << "the board differs";
+}
+
+Shown shown(const HeadlessBackend& backend) {
+  Fenster1& w = Fenster1::instance();
+  Shown s{w.org, w.feld, w.Undo_Memory, w.Undo_Counter, w.glob_z, w.glob_s, w.edit_mode, {}, {}, {}, {},
+          backend.beeps, editTextGetter(RuntimeControlReference(&w, "EditField1")), backend.unhandled};
+  const Raster& r = *static_cast<Canvas*>(RuntimeControlReference(&w, "Canvas1"))->raster();
+  s.pixels.assign(r.data(), r.data() + static_cast<std::size_t>(r.deviceWidth()) * r.deviceHeight());
+  for (int b = 1; b <= 14; ++b) s.buttons.push_back(RuntimeControlReference(&w, "BevelButton" + std::to_string(b))->enabled);
+  for (const auto& menu : w.menuBar->children) {
+    for (const auto& item : menu->children) s.menuItems.push_back(item->enabled);
+  }
+  for (const auto& m : backend.messages) s.messages.push_back(m.text);
+  return s;
+}
+
+// Everything a user can do, given to the main window (once it exists) at a yield: pointer moves
+// and clicks on every control, keys of entry mode, every button, every menu command but quitting
+// and both menus opened. Returns whether the window was there to take it.
+bool giveAllInput(HeadlessBackend& backend) {
+  Window* w = RuntimeGetImplicitWindow("Fenster1");
+  if (w == nullptr) return false;
+  for (std::size_t i = 0; i < w->controls.size(); ++i) {
+    Control& c = *w->controls[i];
+    toolkit::dispatchMouseMove(c, 45, 45);
+    toolkit::dispatchMouseDown(c, 45, 45);
+    toolkit::dispatchAction(c);
+  }
+  for (const char* key : {"5", "\x1d", "\t", "\b", "\x1b", ""}) toolkit::dispatchKeyDown(*w, key);
+  if (w->menuBar != nullptr) {
+    for (std::size_t m = 0; m < w->menuBar->children.size(); ++m) {
+      backend.openMenu(*w, m);
+      for (const auto& item : w->menuBar->children[m]->children) {
+        if (dynamic_cast<QuitMenuItem*>(item.get()) == nullptr) toolkit::chooseMenuItem(*w, *item);
+      }
+    }
+    for (char key : std::string("NORSPZXCV")) toolkit::commandKey(*w, key);
+  }
+  return true;
+}
+
+TEST_F(StartupFileTest, InputAtEveryYieldWhileTheWindowOpensAndAFileLoadsRunsNoHandler) {
+  const std::string path = write("Bsudoku.BSUD", gameFile());
+  for (const std::optional<std::string>& file : {std::optional<std::string>(), std::optional(path)}) {
+    SCOPED_TRACE(file ? "with a start file" : "without a start file");
+    RuntimeExit();
+    startRuntime();
+    Main(file);
+    const Shown quiet = shown(*backend);
+
+    RuntimeExit();
+    startRuntime();
+    int given = 0;
+    bool alwaysInsideAHandler = true;
+    backend->duringEvents = [&] {
+      alwaysInsideAHandler = alwaysInsideAHandler && toolkit::handlerRunning();
+      if (giveAllInput(*backend)) ++given;
+    };
+    Main(file);
+    backend->duringEvents = nullptr;
+    EXPECT_GT(given, 50) << "the input did not come while the window was there";
+    EXPECT_TRUE(alwaysInsideAHandler);
+    expectSame(shown(*backend), quiet);
+    EXPECT_FALSE(toolkit::quitRequested());
+    EXPECT_EQ(RuntimeExit(), 0);
+    startRuntime();
   }
 }
 

@@ -1,6 +1,9 @@
 // The start sequence: what exists after it, and that the About window is not among it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/fenster2.h"
 #include "app/menubar.h"
 #include "app/startup.h"
@@ -28,7 +31,14 @@ TEST_F(StartupTest, MainBuildsOneOfEachAndOpensTheBoardInEntryMode) {
   // The headless event loop returns at once, so Main runs the whole sequence.
   Main();
   EXPECT_TRUE(backend->unhandled.empty()) << backend->unhandled;
-  EXPECT_EQ(BevelButtonSetters().size(), 10u);
+  // The start sequence bound the ten setters, each by its name, and every button was set up
+  // through them.
+  const PluginEntrypointsTable& table = BevelButtonSetters();
+  ASSERT_EQ(table.size(), 10u);
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    EXPECT_NE(table[k], nullptr) << k;
+    EXPECT_EQ(table[k], RuntimeLookupPluginEntrypoint(kBevelButtonEntrypointNames[k])) << k;
+  }
 
   auto* app = dynamic_cast<App*>(RuntimeApplication());
   ASSERT_NE(app, nullptr);
@@ -44,7 +54,12 @@ TEST_F(StartupTest, MainBuildsOneOfEachAndOpensTheBoardInEntryMode) {
   const Fenster1& w = Fenster1::instance();
   EXPECT_TRUE(w.edit_mode);
   for (int r = 1; r <= 9; ++r) EXPECT_EQ(w.feld[r], "0000000000");
-  EXPECT_EQ(static_cast<const BevelButton*>(RuntimeControlReference(main, "BevelButton14"))->caption, "Start");
+  const std::vector<std::string> captions{"1", "2", "3", "4", "5", "6", "7", "8", "9", "Test", "Nehmen", "Reset", "Debug", "Start"};
+  for (std::size_t b = 0; b < captions.size(); ++b) {
+    const auto* button = static_cast<const BevelButton*>(RuntimeControlReference(main, "BevelButton" + std::to_string(b + 1)));
+    EXPECT_EQ(button->caption, captions[b]);
+    EXPECT_EQ(button->textFont, "System");
+  }
   EXPECT_EQ(RuntimeExit(), 0);
 }
 

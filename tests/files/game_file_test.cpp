@@ -155,22 +155,31 @@ TEST_F(GameFileTest, GivensSavedInEntryModeAreCompletedOnLoad) {
   EXPECT_EQ(backend().messages[0].text, "Herzlichen Glückwunsch! Sie haben das Spiel gelöst!");
 }
 
-TEST_F(GameFileTest, LineEndsOfEveryKindAndTrailingTextAreAccepted) {
+TEST_F(GameFileTest, NineGoodRowsLoadWhateverLineEndsAndHoweverMuchFollows) {
+  std::string notes;
+  while (notes.size() < 5000) notes += "Notiz: Zeile 3 war schwer, ä ö ü\r\n";
+  std::string noLineEnds;
+  while (noLineEnds.size() < (std::size_t{3} << 20)) noLineEnds += "0123456789abcdef";
   const struct {
     const char* name;
     std::string contents;
+    std::uintmax_t sizeAfterWriting = 0;  // the file is then made this long, with zero bytes
   } cases[] = {
       {"CR", joined(kSparse, "\r")},
       {"LF", joined(kSparse, "\n")},
       {"CR LF", joined(kSparse, "\r\n")},
       {"no end after the ninth row", joined(kSparse, "\r").substr(0, 98)},
       {"text after the ninth row", joined(kSparse, "\r\n") + "Notiz: schwer\r\n\r\nxyz"},
+      {"kilobytes of notes after the ninth row", joined(kSparse, "\r") + notes},
+      {"megabytes without a line end after the ninth row", joined(kSparse, "\r") + noLineEnds},
+      {"a gigabyte of zero bytes after the ninth row", joined(kSparse, "\r"), std::uintmax_t{1} << 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     win().Open();
     const std::string file = path("accepted.BSUD");
     writeFile(file, c.contents);
+    if (c.sizeAfterWriting > 0) std::filesystem::resize_file(file, c.sizeAfterWriting);
     load(file);
     EXPECT_TRUE(backend().messages.empty());
     for (int r = 1; r <= 9; ++r) EXPECT_EQ(win().org[static_cast<std::size_t>(r)], kSparse[static_cast<std::size_t>(r - 1)]);
@@ -211,13 +220,11 @@ TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
       {"one line", [&] { return file("0000000000\r"); }, "die Datei hat nur 1 Zeile;"},
       {"empty file", [&] { return file(""); }, "die Datei ist leer"},
       {"no line ends", [&] { return file(joined(kSparse, "")); }, "Zeile 1 hat 90 statt 10 Ziffern"},
-      {"huge file",
-       [&] {
-         const std::string f = file(joined(kSparse, "\r"));
-         std::filesystem::resize_file(f, std::uintmax_t{1} << 30);
-         return f;
-       },
-       "sie ist länger als 4096 Bytes"},
+      {"huge file without line ends", [&] { return file(std::string(std::size_t{1} << 20, '0')); },
+       "Zeile 1 reicht über die ersten 4096 Bytes der Datei hinaus"},
+      {"row running past the bytes read",
+       [&] { return file(joined({kSparse.begin(), kSparse.begin() + 4}, "\r") + std::string(5000, '7') + "\r"); },
+       "Zeile 5 reicht über die ersten 4096 Bytes der Datei hinaus"},
       {"device", [] { return std::string("/dev/zero"); }, "das ist keine gewöhnliche Datei"},
       {"named pipe",
        [&] {

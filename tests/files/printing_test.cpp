@@ -1,6 +1,7 @@
 // Printing on the headless back end: the page's grid, digits and move log in points, and the
 // page setup kept as a text for the run.
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(PrintingTest, EmptyBoardPrintsTheBareGridAndNothingElse) {
     for (int x = 0; x < r.width(); ++x) {
       const bool inGrid = x >= 60 && x <= 330 && y >= 60 && y <= 330;
       const bool line = inGrid && ((x - 60) % 30 == 0 || (y - 60) % 30 == 0);
-      const Color want = line ? Color{0, 0, 0} : Color{255, 255, 255};
+      const Color want = line ? board::kGrid : Color{255, 255, 255};  // on a white page
       ASSERT_EQ(r.pixel(x, y), want) << x << "," << y;
     }
   }

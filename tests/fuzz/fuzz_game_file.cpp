@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "model/fenster1.h"
 #include "tests/support/expected_sets.h"
 #include "toolkit/events.h"
@@ -22,9 +23,6 @@
 namespace {
 
 std::string gFile;  // the file that the open dialog answers with
-
-// The loader's size limit: a longer file is refused unread.
-constexpr std::size_t kMaxFileBytes = 4096;
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "fuzz_game_file: %s\n", what.c_str());
@@ -37,9 +35,9 @@ void require(bool ok, const std::string& what) {
 
 // The nine rows that a game file holds, read independently of the loader: lines end in a
 // carriage return, a line feed or both; each of the first nine is ten digits; what follows them
-// does not count. Nothing when the bytes are no game file.
+// does not count, however long the file is (nine such rows always lie within the part of a file
+// that the loader reads). Nothing when the bytes are no game file.
 std::optional<std::array<std::string, 9>> gameRows(const std::string& bytes) {
-  if (bytes.size() > kMaxFileBytes) return std::nullopt;
   std::array<std::string, 9> rows;
   std::size_t p = 0;
   for (auto& row : rows) {
@@ -178,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto owned = std::make_unique<HeadlessBackend>();
   HeadlessBackend& backend = *owned;
   RuntimeInit(std::move(owned));
+  InitPluginEntrypoints();
   Fenster1& w = Fenster1::instance();
   playSomeMoves(w);
   backend.messages.clear();

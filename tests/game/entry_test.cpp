@@ -1,5 +1,5 @@
 // Puzzle entry: the empty board at open, the key table, givens accepted and refused.
-#include "play.h"
+#include "support/play.h"
 
 namespace {
 

@@ -1,17 +1,11 @@
 // Undo, back to the start and a new game, with the history slots behind them.
-#include "play.h"
+#include "support/play.h"
 
 namespace {
 
 using namespace play;
 
-class HistoryTest : public PlayTest {
- protected:
-  std::string question() {
-    return RuntimeEndOfLineAddRight(RuntimeGetEndOfLineObject(), "Möchten Sie wirklich das aktuelle Spiel verlassen?") +
-           "Alle Einstellungen gehen dabei verloren!";
-  }
-};
+class HistoryTest : public PlayTest {};
 
 // Nine empty rows but one cell, as 81 characters.
 std::string oneCell(int row, int column, char digit) {

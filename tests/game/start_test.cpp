@@ -1,5 +1,5 @@
 // Start of play: forced cells in green, givens in black, slot 0, congratulation, contradiction.
-#include "play.h"
+#include "support/play.h"
 
 namespace {
 

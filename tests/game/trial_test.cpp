@@ -1,5 +1,5 @@
 // The trial cycle: its states and buttons, the move log, and the refused trials and moves.
-#include "play.h"
+#include "support/play.h"
 
 namespace {
 

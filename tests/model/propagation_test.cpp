@@ -1,9 +1,59 @@
 // One propagation pass: visiting order, green digits, the stop at the first contradiction.
+#include <optional>
+#include <string>
+
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
+// One pass by the rules, on 81 cell characters: cells row by row, each empty cell whose row,
+// column and box leave exactly one digit gets it at once; an empty cell that they leave without
+// any digit ends the pass. The cells after the pass, and its result.
+struct Pass {
+  std::string cells;
+  bool result = false;
+  std::optional<std::string> message;
+};
+
+Pass referencePass(std::string cells) {
+  Pass pass;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (cells[static_cast<std::size_t>(r * 9 + c)] != '0') continue;
+      std::string left;
+      for (char d = '1'; d <= '9'; ++d) {
+        bool seen = false;
+        for (int k = 0; k < 9; ++k) {
+          const int br = r / 3 * 3 + k / 3, bc = c / 3 * 3 + k % 3;
+          seen = seen || cells[static_cast<std::size_t>(r * 9 + k)] == d || cells[static_cast<std::size_t>(k * 9 + c)] == d ||
+                 cells[static_cast<std::size_t>(br * 9 + bc)] == d;
+        }
+        if (!seen) left += d;
+      }
+      if (left.empty()) {
+        pass.cells = cells;
+        pass.result = false;
+        pass.message = "Ein Fehler bei Zeile " + std::to_string(r + 1) + " Spalte " + std::to_string(c + 1);
+        return pass;
+      }
+      if (left.size() == 1) {
+        cells[static_cast<std::size_t>(r * 9 + c)] = left[0];
+        pass.result = true;
+      }
+    }
+  }
+  pass.cells = cells;
+  return pass;
+}
+
 class PropagationTest : public GameTest {};
+
+std::vector<std::string> rowsOf(const std::string& cells) {
+  std::vector<std::string> rows;
+  for (std::size_t r = 0; r < 9; ++r) rows.push_back(cells.substr(r * 9, 9));
+  return rows;
+}
 
 const std::vector<std::string> kSolved = {"123456789", "456789123", "789123456", "214365897", "365897214",
                                           "897214365", "531642978", "642978531", "978531642"};
@@ -60,6 +110,39 @@ TEST_F(PropagationTest, SameForcedDigitTwiceInARowStopsAtTheSecondCell) {
   EXPECT_EQ(win().org[3], "0123406805");
 }
 
+TEST_F(PropagationTest, EveryPassOfWholePuzzlesWritesWhatARowByRowPassWrites) {
+  // Chains of forced cells that cross rows, columns and boxes: the order in which a pass visits
+  // the cells decides which of them it writes, and where it meets a contradiction.
+  const std::string cases[] = {
+      "530070000600195000098000060800060003400803001700020006060000280000419005000080079",
+      "003020600900305001001806400008102900700000008006708200002609500800203009005010300",
+      "100920000524010000000000070050008102000000000402700090060000000000030945000071006",
+      // (1,9) and (2,7), in one box, are both forced to 9: the one visited first is written and
+      // the other is the contradiction.
+      "123456780456123078" + std::string(63, '0'),
+  };
+  for (const std::string& start : cases) {
+    SCOPED_TRACE(start);
+    setGrid(rowsOf(start));
+    backend().messages.clear();
+    int passes = 0;
+    for (bool again = true; again && passes < 81; ++passes) {
+      const Pass want = referencePass(feldCells());
+      again = win().find_uniques();
+      ASSERT_EQ(feldCells(), want.cells) << "pass " << passes + 1;
+      ASSERT_EQ(again, want.result) << "pass " << passes + 1;
+      if (want.message) {
+        ASSERT_EQ(backend().messages.size(), 1u) << "pass " << passes + 1;
+        EXPECT_EQ(backend().messages[0].text, *want.message);
+      } else {
+        EXPECT_TRUE(backend().messages.empty()) << "pass " << passes + 1;
+      }
+      win().check_lines_and_rows();
+      win().check_trios();
+    }
+  }
+}
+
 TEST_F(PropagationTest, ForcedDigitsAreGreenAndOthersKeepTheirColour) {
   std::vector<std::string> g = kSolved;
   g[4] = "365807214";  // (5,5) forced to 9
@@ -69,12 +152,12 @@ TEST_F(PropagationTest, ForcedDigitsAreGreenAndOthersKeepTheirColour) {
   // The digit 9 at (5,5): origin x = 4·30 + 11 = 131, baseline y = 5·30 − 11 = 139.
   bool green = false;
   for (int y = 128; y < 139; ++y)
-    for (int x = 131; x < 138; ++x) green = green || r.pixel(x, y) == Color{0, 127, 0};
+    for (int x = 131; x < 138; ++x) green = green || r.pixel(x, y) == board::kForcedDigit;
   EXPECT_TRUE(green);
   for (int y = 0; y < 278; ++y) {
     for (int x = 0; x < 272; ++x) {
       if (x >= 131 && x < 138 && y >= 128 && y < 139) continue;
-      ASSERT_NE(r.pixel(x, y), (Color{0, 127, 0})) << x << "," << y;
+      ASSERT_NE(r.pixel(x, y), board::kForcedDigit) << x << "," << y;
     }
   }
 }

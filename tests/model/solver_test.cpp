@@ -1,7 +1,11 @@
-// The backtracking solver: what it finds, what it says, what it leaves on the board.
+// The backtracking solver: what it finds, what it says, what it shows on the board.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
@@ -30,6 +34,69 @@ StringArray gridOf(const std::string& cells) {
   return grid;
 }
 
+// The grids a search shows, one for each repaint, in order, by the rules of the search: cells in
+// row-major order; for an open cell the digits that were possible when the search began, in
+// ascending order, each placed where its row, column and box allow it and taken back when the
+// search behind it fails; a settled cell passed with a repaint of its own.
+class SearchTrace {
+ public:
+  explicit SearchTrace(const std::string& start) : grid_(start) {
+    for (std::size_t n = 0; n < 81; ++n) {
+      std::string e(1, grid_[n]);
+      if (grid_[n] == '0') {
+        e.clear();
+        for (char d = '1'; d <= '9'; ++d) {
+          if (allowed(n, d)) e += d;
+        }
+      }
+      candidates_[n] = e;
+    }
+    visit(0);
+  }
+  std::vector<std::string> grids;
+
+ private:
+  bool allowed(std::size_t n, char d) const {
+    if (grid_[n] != '0') return false;
+    const std::size_t r = n / 9, c = n % 9;
+    for (std::size_t k = 0; k < 9; ++k) {
+      const std::size_t br = r / 3 * 3 + k / 3, bc = c / 3 * 3 + k % 3;
+      if (grid_[r * 9 + k] == d || grid_[k * 9 + c] == d || grid_[br * 9 + bc] == d) return false;
+    }
+    return true;
+  }
+  void visit(std::size_t n) {
+    const std::string& e = candidates_[n];
+    if (e.empty()) return;
+    if (grid_[n] != '0') {
+      grids.push_back(grid_);
+      solved_ = n == 80;
+      if (!solved_) visit(n + 1);
+      return;
+    }
+    for (const char d : e) {
+      if (!allowed(n, d)) continue;
+      grid_[n] = d;
+      grids.push_back(grid_);
+      solved_ = n == 80;
+      if (solved_) continue;
+      visit(n + 1);
+      if (solved_) continue;
+      grid_[n] = '0';
+      grids.push_back(grid_);
+    }
+  }
+
+  std::string grid_;
+  std::array<std::string, 81> candidates_;
+  bool solved_ = false;
+};
+
+std::size_t hashOf(const Raster& r) {
+  const auto bytes = static_cast<std::size_t>(r.deviceWidth() * r.deviceHeight()) * sizeof(std::uint32_t);
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(r.data()), bytes));
+}
+
 class SolverTest : public GameTest {
  protected:
   std::vector<std::uint32_t> pixels() {
@@ -43,7 +110,7 @@ class SolverTest : public GameTest {
     const StringArray feld = win().feld;
     const Color colour = win().cur_Color;
     win().feld = grid;
-    win().cur_Color = Color{100, 0, 0};
+    win().cur_Color = board::kSolverDigit;
     win().draw_numbers();
     win().feld = feld;
     win().cur_Color = colour;
@@ -217,6 +284,37 @@ TEST_F(SolverTest, RepaintLeavesTheBoardAsAFullRepaintWould) {
   step("a short row");
   grid[2] = "0000000001";
   step("the row whole again");
+}
+
+TEST_F(SolverTest, EveryPresentedFrameOfASearchIsAFullRepaintOfItsGrid) {
+  // Searches that place, take back and pass settled cells, started on a scribbled board.
+  const std::string cases[] = {
+      std::string(81, '0'),
+      "003020600900305001001806400008102900700000008006708200002609500800203009005010300",
+      with(with(with(with(kSolved, 1, 1, '0'), 1, 2, '0'), 4, 1, '0'), 4, 2, '0'),
+  };
+  for (const std::string& start : cases) {
+    SCOPED_TRACE(start);
+    SetUp();
+    setGrid(rowsOf(start));
+    scribble();
+    std::vector<std::size_t> frames;
+    backend().onFrame = [&](Window&) { frames.push_back(hashOf(canvas())); };
+    solve();
+    backend().onFrame = nullptr;
+
+    const SearchTrace trace(start);
+    ASSERT_EQ(frames.size(), trace.grids.size());
+    std::size_t wrong = 0;
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+      fullRepaint(gridOf(trace.grids[k]));
+      if (hashOf(canvas()) != frames[k] && wrong++ < 3) {
+        ADD_FAILURE() << "frame " << k + 1 << " of " << frames.size() << " is not a full repaint of " << trace.grids[k];
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(feldCells(), trace.grids.back());
+  }
 }
 
 TEST_F(SolverTest, EverySearchStartsWithAFullRepaint) {

@@ -1,17 +1,23 @@
 // Keys and menus of the Qt back end: the key codes the window gets, command keys and menus that
 // run the enabling rule before acting, and the menu tree as shown.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "qt/qt_fixture.h"
 #include "toolkit/events.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/qt/keys.h"
 
 namespace {
+
+// A key of the window's key event.
+std::string keyOf(char code) { return std::string(1, code); }
 
 TEST(KeyTranslation, QtKeysBecomeTheWindowsKeyCodes) {
   struct Case {
@@ -21,14 +27,14 @@ TEST(KeyTranslation, QtKeysBecomeTheWindowsKeyCodes) {
     std::string want;  // empty: the key means nothing to the window
   };
   const Case cases[] = {
-      {Qt::Key_Escape, Qt::NoModifier, "\x1b", "\x1b"},
-      {Qt::Key_Left, Qt::NoModifier, "", "\x1c"},
-      {Qt::Key_Right, Qt::NoModifier, "", "\x1d"},
-      {Qt::Key_Up, Qt::KeypadModifier, "", "\x1e"},
-      {Qt::Key_Down, Qt::NoModifier, "", "\x1f"},
-      {Qt::Key_Tab, Qt::NoModifier, "\t", "\t"},
-      {Qt::Key_Backspace, Qt::NoModifier, "\b", "\b"},
-      {Qt::Key_Delete, Qt::NoModifier, "\x7f", "\b"},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", keyOf(key_code::kEscape)},
+      {Qt::Key_Left, Qt::NoModifier, "", keyOf(key_code::kLeft)},
+      {Qt::Key_Right, Qt::NoModifier, "", keyOf(key_code::kRight)},
+      {Qt::Key_Up, Qt::KeypadModifier, "", keyOf(key_code::kUp)},
+      {Qt::Key_Down, Qt::NoModifier, "", keyOf(key_code::kDown)},
+      {Qt::Key_Tab, Qt::NoModifier, "\t", keyOf(key_code::kTab)},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", keyOf(key_code::kBackspace)},
+      {Qt::Key_Delete, Qt::NoModifier, "\x7f", keyOf(key_code::kBackspace)},
       {Qt::Key_5, Qt::NoModifier, "5", "5"},
       {Qt::Key_5, Qt::KeypadModifier, "5", "5"},
       {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
@@ -71,7 +77,8 @@ TEST_F(QtTest, KeysReachTheWindowWhicheverControlWasClickedAndTabMovesNoFocus) {
   press(top, Qt::Key_Tab, Qt::NoModifier, "\t");
   press(top, Qt::Key_7, Qt::NoModifier, "7");
   press(top, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-  EXPECT_EQ(w.keys, (std::vector<std::string>{"\t", "\t", "7", "\x1b"}));
+  EXPECT_EQ(w.keys, (std::vector<std::string>{keyOf(key_code::kTab), keyOf(key_code::kTab), "7",
+                                              keyOf(key_code::kEscape)}));
   for (const char* name : {"Button1", "Canvas1", "Log", "Line"}) EXPECT_FALSE(widgetOf(w, name)->hasFocus()) << name;
 }
 
@@ -128,6 +135,40 @@ TEST_F(QtTest, MenuTreeIsShownWithCaptionsSeparatorsKeysAndEnabledStates) {
   EXPECT_TRUE(w.chosen.empty());
   settle();
   EXPECT_EQ(w.chosen, std::vector<std::string>{"New"});
+}
+
+TEST_F(QtTest, MenuOpenedDuringALongHandlerRunsNoRuleAndTakesNoCommand) {
+  ProbeWindow& w = probe();
+  QMenu* file = peerOf(w).menuBar()->actions()[0]->menu();
+  const QList<QAction*> items = file->actions();
+  enableMenuItems();  // "New" enabled by the rule
+  ASSERT_TRUE(items[0]->isEnabled());
+  int rulesDuring = -1;
+  bool newShown = true, quitShown = false, opened = false;
+  w.onAction = [&] {
+    const int before = w.enablingRuns;
+    QTimer::singleShot(20, [&] { file->popup(QPoint(0, 0)); });
+    QTimer::singleShot(60, [&] {
+      opened = file->isVisible();
+      newShown = items[0]->isEnabled();
+      quitShown = items[2]->isEnabled();
+      items[0]->trigger();
+    });
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 150) RuntimeBackgroundTask();  // a long search
+    rulesDuring = w.enablingRuns - before;
+  };
+  qobject_cast<QPushButton*>(widgetOf(w, "Button1"))->click();
+  settle();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(rulesDuring, 0) << "the enabling rule ran from the yield point";
+  EXPECT_FALSE(newShown) << "a command that would not be taken was shown enabled";
+  EXPECT_TRUE(quitShown);
+  EXPECT_TRUE(w.chosen.empty());
+  // Once the handler is over the menu shows the states of the last computation again.
+  EXPECT_TRUE(items[0]->isEnabled());
+  file->hide();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "app/startup.h"
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/qt/canvas_widget.h"
@@ -16,6 +17,7 @@
 namespace {
 
 TEST_F(QtTest, MainWindowHasItsContentSizeAndEveryControlAtItsPlace) {
+  InitPluginEntrypoints();
   Fenster1& win = Fenster1::instance();
   settle();
   QtWindowPeer& peer = peerOf(win);

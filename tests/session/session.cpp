@@ -10,10 +10,12 @@
 #include <memory>
 #include <random>
 
+#include "app/startup.h"
 #include "model/fenster1.h"
 #include "tests/support/expected_sets.h"
 #include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
 
@@ -95,7 +97,10 @@ void writePool(const std::string& folder) {
 // ---- Generation ------------------------------------------------------------------------------
 
 // Named key codes of the window's key event.
-const std::vector<std::string> kSpecialKeys = {"\x1b", "\x1c", "\x1d", "\x1e", "\x1f", "\t", "\b"};
+const std::vector<std::string> kSpecialKeys = {
+    std::string(1, key_code::kEscape), std::string(1, key_code::kLeft), std::string(1, key_code::kRight),
+    std::string(1, key_code::kUp),     std::string(1, key_code::kDown), std::string(1, key_code::kTab),
+    std::string(1, key_code::kBackspace)};
 const std::vector<std::string> kOtherKeys = {"", "0", "a", "Z", " ", "\r", "\x7f", "\x01", "12", "ä", "\x1c\x1d"};
 // The canvas coordinates that matter most: the edges of cells and of the canvas.
 const std::vector<int> kEdgesX = {-3, 0, 1, 29, 30, 31, 59, 60, 149, 150, 239, 240, 269, 270, 271, 272, 400};
@@ -350,6 +355,7 @@ std::optional<Failure> replay(const std::vector<Event>& events, const std::strin
   auto owned = std::make_unique<HeadlessBackend>();
   Game g{owned.get(), nullptr, folder, std::nullopt};
   RuntimeInit(std::move(owned));
+  InitPluginEntrypoints();
   g.w = &Fenster1::instance();
   std::optional<Rows> stale;
   std::optional<Failure> failure;

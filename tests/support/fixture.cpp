@@ -1,10 +1,14 @@
 // The headless game fixture.
 #include "support/fixture.h"
 
+#include "app/startup.h"
+
 void GameTest::SetUp() {
   auto backend = std::make_unique<HeadlessBackend>();
   backend_ = backend.get();
   RuntimeInit(std::move(backend));
+  // The start sequence's first step, which the window's buttons are set up through.
+  InitPluginEntrypoints();
   Fenster1::instance();
 }
 

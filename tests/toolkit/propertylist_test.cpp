@@ -58,6 +58,16 @@ TEST(PropertyList, NumbersMeanDifferentFormsForDifferentKinds) {
   EXPECT_EQ(PropertyFormOf(PropertyObjectKind::BevelButton, 38), std::nullopt);
 }
 
+TEST(PropertyList, TheBuilderWritesANamedPropertyOnlyInItsForm) {
+  namespace ef = property::edit_field;
+  EXPECT_EQ(PropertyListBuilder().text(ef::kFontName, "System").integer(ef::kFontSize, 12).bytes(),
+            PropertyListBuilder().text(38, "System").integer(39, 12).bytes());
+  EXPECT_THROW(PropertyListBuilder().text(property::control::kLeft, "12"), std::logic_error);
+  EXPECT_THROW(PropertyListBuilder().byte(property::window::kBackColour, 1), std::logic_error);
+  EXPECT_THROW(PropertyListBuilder().integer(property::menu_item::kCaption, 1), std::logic_error);
+  EXPECT_THROW(PropertyListBuilder().colour(property::static_text::kText, {}), std::logic_error);
+}
+
 TEST(PropertyList, MalformedListsStopAtTheFirstEntryThatDoesNotFit) {
   const std::string good = PropertyListBuilder().text(0, "Canvas1").bytes();  // 13 bytes
   struct Case {

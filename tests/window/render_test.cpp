@@ -1,13 +1,14 @@
 // Board rendering, pixel by pixel: grid lines, grey cells, digits at their baseline, the
 // selection frame and the white ring it leaves behind.
 #include "support/fixture.h"
+#include "window/board.h"
 
 namespace {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kGrey{236, 236, 236};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kFrame{0, 0, 240};
+constexpr Color kBlack = board::kGrid;
+constexpr Color kGrey = board::kCellBackground;
+constexpr Color kWhite = board::kWhiteRing;
+constexpr Color kFrame = board::kSelectionFrame;
 
 class RenderTest : public GameTest {
  protected:
@@ -53,6 +54,40 @@ TEST_F(RenderTest, DrawNumbersPaintsGreyInteriorsAndDigitsInCurColor) {
   for (int x = 251; x < 258; ++x) above = above || canvas().pixel(x, 258) == Color{10, 20, 30};
   EXPECT_TRUE(above);
   for (int x = 241; x < 270; ++x) EXPECT_EQ(rgb(canvas().pixel(x, 259)), rgb(kGrey)) << x;
+}
+
+TEST_F(RenderTest, GridAndNumbersMakeExactlyTheBoardOfTheGeometry) {
+  // Every cell filled but two, all nine digits in every column, so that a digit drawn at the
+  // wrong place or a fill that reaches over a grid line shows somewhere.
+  std::vector<std::string> withGap = {"123456789", "456789123", "789123456", "214365897", "365897214",
+                                      "897214365", "531642978", "642978531", "97853164."};
+  withGap[4][4] = '.';
+  setGrid(withGap);
+  wipe();
+  win().cur_Color = Color{10, 20, 30};
+  win().draw_game();
+  win().draw_numbers();
+
+  // The board as its geometry defines it, pixel by pixel: lines every 30 pixels from 0 to 270,
+  // grey between them, each digit from its baseline origin; nothing outside the grid.
+  Raster want(272, 278);
+  for (int y = 0; y < 278; ++y) {
+    for (int x = 0; x < 272; ++x) {
+      const bool inGrid = x <= 270 && y <= 270;
+      want.fillRect(x, y, 1, 1, !inGrid ? Color{1, 2, 3} : (x % 30 == 0 || y % 30 == 0) ? kBlack : kGrey);
+    }
+  }
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const char d = withGap[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      if (d != '.') want.drawString(std::string(1, d), c * 30 - 19, r * 30 - 11, Color{10, 20, 30});
+    }
+  }
+  for (int y = 0; y < 278; ++y) {
+    for (int x = 0; x < 272; ++x) {
+      ASSERT_EQ(rgb(canvas().pixel(x, y)), rgb(want.pixel(x, y))) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(RenderTest, MarkSquareFramesTheCellAndLeavesAWhiteRingBehind) {

@@ -2,21 +2,27 @@
 #include "toolkit/headless/headless_backend.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/events.h"
+#include "toolkit/menu.h"
 #include "toolkit/window.h"
 
 namespace {
 
 class HeadlessPeer final : public WindowPeer {
  public:
-  explicit HeadlessPeer(HeadlessBackend& backend) : backend_(backend) {}
+  HeadlessPeer(HeadlessBackend& backend, Window& window) : backend_(backend), window_(window) {}
   void show() override { ++backend_.shows; }
   void hide() override {}
-  void flush() override { ++backend_.flushes; }
+  void flush() override {
+    ++backend_.flushes;
+    if (backend_.onFrame) backend_.onFrame(window_);
+  }
   void controlChanged(Control&) override {}
   void menuChanged() override {}
 
  private:
   HeadlessBackend& backend_;
+  Window& window_;
 };
 
 // A page surface that draws into the page's raster and keeps every text it was given.
@@ -55,7 +61,17 @@ T take(std::deque<T>& answers, const char* what) {
 
 }  // namespace
 
-std::unique_ptr<WindowPeer> HeadlessBackend::createPeer(Window&) { return std::make_unique<HeadlessPeer>(*this); }
+std::unique_ptr<WindowPeer> HeadlessBackend::createPeer(Window& window) {
+  return std::make_unique<HeadlessPeer>(*this, window);
+}
+
+std::vector<bool> HeadlessBackend::openMenu(Window& window, std::size_t index) {
+  std::vector<bool> shown;
+  if (window.menuBar == nullptr || index >= window.menuBar->children.size()) return shown;
+  toolkit::menuOpening(window);
+  for (const auto& item : window.menuBar->children[index]->children) shown.push_back(toolkit::menuItemShownEnabled(*item));
+  return shown;
+}
 
 void HeadlessBackend::prepareCanvas(Canvas& canvas) { canvas.allocate(1); }
 

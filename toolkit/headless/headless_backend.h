@@ -3,6 +3,7 @@
 // A modal dialog that the test did not script an answer for fails loudly.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -32,7 +33,6 @@ class HeadlessBackend final : public Backend {
   int beeps = 0;
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
-  long long processEventsCalls = 0;
   long long flushes = 0;
   long long shows = 0;
   std::string unhandled;  // the text of the last uncaught exception
@@ -57,6 +57,18 @@ class HeadlessBackend final : public Backend {
   std::deque<bool> printAnswers;                           // true prints, false cancels
   // Called while a modal message is open (after it is recorded), as a user would act then.
   std::function<void()> duringMessage;
+  // Called from the yield point, as input that the user gives while the game works arrives
+  // there: every 512 yields, or at every yield when `eventsAtEveryYield` is set before
+  // RuntimeInit installs the back end.
+  std::function<void()> duringEvents;
+  bool eventsAtEveryYield = false;
+  // Called for every frame a window presents (each flush), with the window: what it shows is
+  // what the user sees at that moment.
+  std::function<void(Window&)> onFrame;
+
+  // Opens top-level menu `index` of the window's menu bar as the user would, and reads each of
+  // its items (separators included) as the menu shows it: enabled or not.
+  std::vector<bool> openMenu(Window& window, std::size_t index);
 
   // Page size of the printed page, in points (A4).
   static constexpr int kPageWidth = 595;
@@ -64,7 +76,12 @@ class HeadlessBackend final : public Backend {
 
   std::unique_ptr<WindowPeer> createPeer(Window& window) override;
   void prepareCanvas(Canvas& canvas) override;
-  void processEvents() override { ++processEventsCalls; }
+  void processEvents() override {
+    if (duringEvents) duringEvents();
+  }
+  EventPace eventPace() const override {
+    return {eventsAtEveryYield ? 1 : EventPace{}.yields, std::chrono::microseconds(0)};
+  }
   void run() override {}
   void quit() override { quitCalled = true; }
   bool quitCalled = false;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/host.h"
 
 CanvasWidget::CanvasWidget(Canvas& canvas, long long& frames, QWidget* parent)
     : QWidget(parent), canvas_(&canvas), frames_(frames) {

@@ -1,6 +1,8 @@
 // The key translation of the window peers.
 #include "toolkit/qt/keys.h"
 
+#include "toolkit/key_codes.h"
+
 KeyMeaning translateKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   KeyMeaning m;
   if (modifiers & Qt::ControlModifier) {
@@ -16,14 +18,14 @@ KeyMeaning translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
     return m;
   };
   switch (key) {
-    case Qt::Key_Escape: return code(27);
-    case Qt::Key_Left: return code(28);
-    case Qt::Key_Right: return code(29);
-    case Qt::Key_Up: return code(30);
-    case Qt::Key_Down: return code(31);
-    case Qt::Key_Tab: return code(9);
+    case Qt::Key_Escape: return code(key_code::kEscape);
+    case Qt::Key_Left: return code(key_code::kLeft);
+    case Qt::Key_Right: return code(key_code::kRight);
+    case Qt::Key_Up: return code(key_code::kUp);
+    case Qt::Key_Down: return code(key_code::kDown);
+    case Qt::Key_Tab: return code(key_code::kTab);
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: return code(8);
+    case Qt::Key_Delete: return code(key_code::kBackspace);
     default: break;
   }
   // Control characters (Return gives "\r", Shift+Tab "\x19") are no text for the window.

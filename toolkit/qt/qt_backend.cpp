@@ -27,14 +27,13 @@
 #include <map>
 
 #include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/host.h"
 #include "toolkit/qt/font_glyphs.h"
 #include "toolkit/qt/outside_quit.h"
 #include "toolkit/qt/page_layout_text.h"
 #include "toolkit/qt/print_job.h"
 #include "toolkit/qt/window_peer.h"
-#include "toolkit/runtime.h"
-#include "toolkit/runtime_state.h"
+#include "toolkit/window.h"
 
 namespace {
 
@@ -187,7 +186,7 @@ void QtBackend::quitFromOutside() {
 }
 
 QWidget* QtBackend::mainWidget() const {
-  Window* main = toolkit::detail::mainWindow();
+  Window* main = toolkit::mainWindow();
   for (QtWindowPeer* peer : peers_) {
     if (&peer->window() == main) return peer->widget();
   }
@@ -196,7 +195,7 @@ QWidget* QtBackend::mainWidget() const {
 
 QWidget* QtBackend::dialogParent() const {
   if (QWidget* active = QApplication::activeWindow()) return active;
-  Window* main = toolkit::detail::mainWindow();
+  Window* main = toolkit::mainWindow();
   for (QtWindowPeer* peer : peers_) {
     if (&peer->window() == main) return peer->widget();
   }
@@ -209,7 +208,7 @@ void QtBackend::beep() { QApplication::beep(); }
 
 void QtBackend::msgBox(const std::string& text) {
   if (toolkit::quitRequested()) return;  // the run is ending: no dialog may hold it up
-  Window* main = toolkit::detail::mainWindow();
+  Window* main = toolkit::mainWindow();
   QMessageBox box(QMessageBox::Information, main ? qstr(main->title) : QString(), qstr(text), QMessageBox::Ok,
                   dialogParent());
   box.exec();
@@ -254,7 +253,7 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
 
 void QtBackend::unhandledException(const std::string& what) {
   std::cerr << "bsudoku: Unerwarteter Fehler: " << what << '\n';
-  Window* main = toolkit::detail::mainWindow();
+  Window* main = toolkit::mainWindow();
   QMessageBox::critical(dialogParent(), main ? qstr(main->title) : QString(),
                         "Ein unerwarteter Fehler ist aufgetreten:\n" + qstr(what));
 }

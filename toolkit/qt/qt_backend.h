@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/backend.h"
+#include "toolkit/host.h"
+#include "toolkit/qt/window_peer.h"
 
 class QApplication;
 class QTranslator;
 class QWidget;
-class QtWindowPeer;
 class OutsideQuit;
 
-class QtBackend final : public Backend {
+class QtBackend final : public Backend, public PeerHost {
  public:
   QtBackend(int& argc, char** argv);
   ~QtBackend() override;
@@ -39,22 +39,19 @@ class QtBackend final : public Backend {
 
   // Canvas paints that showed new pixels, over the whole run.
   long long framesPresented() const { return frames_; }
-  long long& frameCounter() { return frames_; }
   // The next print dialog is not shown: it answers at once with a PDF printer writing to `path`.
   void printNextToPdf(const std::string& path) { pdfPath_ = path; }
 
   // ---- For the window peers ----
-  void addPeer(QtWindowPeer* peer) { peers_.push_back(peer); }
-  void removePeer(QtWindowPeer* peer);
-  // Destroys the window once the event that closed it is over.
-  void destroyWindowSoon(Window* window);
-  // Closes every modal dialog that is open, so that a quit is not held up by one.
-  void closeModalDialogs();
+  void addPeer(QtWindowPeer* peer) override { peers_.push_back(peer); }
+  void removePeer(QtWindowPeer* peer) override;
+  long long& frameCounter() override { return frames_; }
+  void destroyWindowSoon(Window* window) override;
+  void closeModalDialogs() override;
+  QWidget* mainWidget() const override;
   // A quit that does not come from the game's own commands (a signal, a blocked close): the open
   // dialogs close, and a running handler unwinds.
   void quitFromOutside();
-  // The main window's widget, or nullptr before it exists.
-  QWidget* mainWidget() const;
 
  private:
   // The top-level widget that dialogs belong to: the active window's, or the main window's.

@@ -18,12 +18,10 @@
 #include <algorithm>
 
 #include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/host.h"
 #include "toolkit/menu.h"
 #include "toolkit/qt/canvas_widget.h"
 #include "toolkit/qt/keys.h"
-#include "toolkit/qt/qt_backend.h"
-#include "toolkit/runtime_state.h"
 #include "toolkit/window.h"
 
 // The top-level widget: hands its window-system events to the peer.
@@ -85,7 +83,7 @@ QString actionText(const MenuItem& item) {
 
 }  // namespace
 
-QtWindowPeer::QtWindowPeer(QtBackend& backend, Window& window)
+QtWindowPeer::QtWindowPeer(PeerHost& backend, Window& window)
     : backend_(backend), window_(window), widget_(new PeerWidget(*this)), content_(new QWidget(widget_)) {
   widget_->setWindowTitle(qstr(window.title));
   auto* layout = new QVBoxLayout(widget_);
@@ -119,7 +117,7 @@ QtWindowPeer::QtWindowPeer(QtBackend& backend, Window& window)
 }
 
 void QtWindowPeer::belongToMainWindow() {
-  if (&window_ == toolkit::detail::mainWindow()) return;
+  if (&window_ == toolkit::mainWindow()) return;
   QWidget* main = backend_.mainWidget();
   if (main == nullptr || main->windowHandle() == nullptr) return;
   // A window of the game's other than the main one (the About window) is the main window's
@@ -243,7 +241,7 @@ void QtWindowPeer::buildMenus() {
     QMenu* menu = menuBar_->addMenu(qstr(top->caption));
     actions_.emplace_back(menu->menuAction(), top.get());
     QObject::connect(menu, &QMenu::aboutToShow, widget_, [this] {
-      toolkit::updateMenuEnabling(window_);
+      toolkit::menuOpening(window_);
       refreshMenuStates();
     });
     addItems(menu, *top);
@@ -274,7 +272,7 @@ void QtWindowPeer::addItems(QMenu* menu, MenuItem& parent) {
 }
 
 void QtWindowPeer::refreshMenuStates() {
-  for (auto& [action, item] : actions_) action->setEnabled(item->enabled);
+  for (auto& [action, item] : actions_) action->setEnabled(toolkit::menuItemShownEnabled(*item));
 }
 
 void QtWindowPeer::menuChanged() { refreshMenuStates(); }
@@ -291,7 +289,7 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
       return;
     case KeyMeaning::Kind::Command: {
       // A window without a menu bar of its own (the About window) uses the main window's.
-      Window* target = window_.menuBar != nullptr ? &window_ : toolkit::detail::mainWindow();
+      Window* target = window_.menuBar != nullptr ? &window_ : toolkit::mainWindow();
       if (target != nullptr) handled = toolkit::commandKey(*target, m.letter);
       return;
     }
@@ -299,8 +297,8 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
 }
 
 void QtWindowPeer::closed() {
-  window_.shownInFront = false;
-  if (&window_ == toolkit::detail::mainWindow()) {
+  toolkit::windowLeftFront(window_);
+  if (&window_ == toolkit::mainWindow()) {
     backend_.closeModalDialogs();
     toolkit::requestQuit();
     return;
@@ -308,4 +306,4 @@ void QtWindowPeer::closed() {
   backend_.destroyWindowSoon(&window_);
 }
 
-void QtWindowPeer::deactivated() { window_.shownInFront = false; }
+void QtWindowPeer::deactivated() { toolkit::windowLeftFront(window_); }

@@ -16,14 +16,34 @@ class QMenuBar;
 class QWidget;
 class CanvasWidget;
 class MenuItem;
-class QtBackend;
 class Window;
 class Control;
 class PeerWidget;
 
+class QtWindowPeer;
+
+// What a window peer needs of the back end that made it.
+class PeerHost {
+ public:
+  // A peer joins the back end's list when it is built and leaves it when destroyed.
+  virtual void addPeer(QtWindowPeer* peer) = 0;
+  virtual void removePeer(QtWindowPeer* peer) = 0;
+  // Canvas paints that showed new pixels, over the whole run.
+  virtual long long& frameCounter() = 0;
+  // Destroys the window once the event that closed it is over.
+  virtual void destroyWindowSoon(Window* window) = 0;
+  // Closes every modal dialog that is open, so that a quit is not held up by one.
+  virtual void closeModalDialogs() = 0;
+  // The main window's widget, or nullptr before it exists.
+  virtual QWidget* mainWidget() const = 0;
+
+ protected:
+  ~PeerHost() = default;
+};
+
 class QtWindowPeer final : public WindowPeer {
  public:
-  QtWindowPeer(QtBackend& backend, Window& window);
+  QtWindowPeer(PeerHost& backend, Window& window);
   ~QtWindowPeer() override;
 
   void show() override;
@@ -58,7 +78,7 @@ class QtWindowPeer final : public WindowPeer {
   // Makes the window a transient of the main window, when it is another window.
   void belongToMainWindow();
 
-  QtBackend& backend_;
+  PeerHost& backend_;
   Window& window_;
   PeerWidget* widget_;
   QWidget* content_;

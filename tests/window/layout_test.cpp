@@ -9,6 +9,7 @@
 #include "model/basic.h"
 #include "toolkit/events.h"
 #include "toolkit/plugin_entrypoints.h"
+#include "window/control_names.h"
 
 namespace {
 
@@ -79,16 +80,6 @@ TEST_F(LayoutTest, ControlsInOrderWithTheirGeometryAndLook) {
     if (const auto* b = dynamic_cast<const BevelButton*>(&c)) {
       EXPECT_EQ(b->caption, want.caption);
       EXPECT_EQ(b->bold, want.caption.size() == 1);
-      EXPECT_FALSE(b->italic);
-      EXPECT_FALSE(b->underline);
-      EXPECT_EQ(b->captionAlign, 3);
-      EXPECT_EQ(b->captionPlacement, 1);
-      EXPECT_EQ(b->captionDelta, 0);
-      EXPECT_EQ(b->iconAlign, 0);
-      EXPECT_EQ(b->iconDX, 0);
-      EXPECT_EQ(b->iconDY, 0);
-      EXPECT_EQ(b->value, 0);
-      EXPECT_EQ(b->menuValue, 0);
       EXPECT_EQ(b->textFont, "System");
       EXPECT_EQ(b->textSize, 12);
       ASSERT_EQ(b->handlers.size(), 1u);
@@ -100,6 +91,20 @@ TEST_F(LayoutTest, ControlsInOrderWithTheirGeometryAndLook) {
   ASSERT_EQ(canvas->handlers.size(), 2u);
   EXPECT_TRUE(std::holds_alternative<std::function<void(int, int)>>(canvas->handlers.at("MouseMove")));
   EXPECT_TRUE(std::holds_alternative<std::function<bool(int, int)>>(canvas->handlers.at("MouseDown")));
+}
+
+TEST_F(LayoutTest, EveryNameTheGameReachesIsAControlAndAnyOtherNameThrows) {
+  namespace cn = control_name;
+  for (const std::string_view name : {cn::kBoard, cn::kMoveLog, cn::kTestButton, cn::kTakeButton, cn::kResetButton,
+                                      cn::kDebugButton, cn::kStartButton}) {
+    EXPECT_NE(RuntimeControlReference(&win(), name), nullptr) << name;
+  }
+  for (int d = 1; d <= 9; ++d) EXPECT_NE(RuntimeControlReference(&win(), cn::digitButton(d)), nullptr) << d;
+  EXPECT_EQ(control(std::string(cn::kTestButton))->kind(), ControlKind::BevelButton);
+  EXPECT_EQ(static_cast<BevelButton*>(control(std::string(cn::kTakeButton)))->caption, "Nehmen");
+  EXPECT_THROW(RuntimeControlReference(&win(), "BevelButton15"), std::logic_error);
+  EXPECT_THROW(RuntimeControlReference(&win(), ""), std::logic_error);
+  EXPECT_EQ(RuntimeControlReference(nullptr, cn::kBoard), nullptr);
 }
 
 TEST_F(LayoutTest, ButtonsStartDisabledAndOpenEnablesOnlyStart) {

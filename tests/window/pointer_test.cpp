@@ -1,5 +1,5 @@
 // Pointer input: pixels to cells, selecting cells during entry and play, the candidates tooltip.
-#include "play.h"
+#include "support/play.h"
 
 namespace {
 

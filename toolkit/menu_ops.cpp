@@ -1,21 +1,8 @@
 // Menu trees: building, lookup and enabling.
 #include "toolkit/menu_ops.h"
 
-#include "toolkit/backend.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/window.h"
-
-namespace {
-// The window whose menu bar holds the item: the windows are few, so a look at each suffices.
-Window* windowOf(MenuItem* item) {
-  MenuItem* root = item;
-  while (root->parent != nullptr) root = root->parent;
-  for (auto& w : toolkit::detail::state().windows) {
-    if (w->menuBar == root) return w.get();
-  }
-  return nullptr;
-}
-}  // namespace
 
 void RuntimeMenuItemDefaultConstructor(MenuItem* item) {
   if (item == nullptr) return;
@@ -49,9 +36,8 @@ MenuItem* RuntimeMenuItemLookup(MenuItem* root, std::string_view name) {
 void RuntimeMenuItemEnabledSetter(MenuItem* item, bool enabled) {
   if (item == nullptr || item->enabled == enabled) return;
   item->enabled = enabled;
-  if (Window* w = windowOf(item); w && w->peer) w->peer->menuChanged();
+  toolkit::detail::notifyChanged(*item);
 }
-
 
 void WindowMenuBarSetter(Window* window, MenuBar* bar) {
   if (window) window->menuBar = bar;

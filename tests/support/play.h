@@ -7,24 +7,27 @@
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/glyphs.h"
+#include "toolkit/key_codes.h"
+#include "window/board.h"
 
 namespace play {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kGrey{236, 236, 236};
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kFrame{0, 0, 240};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kGreen{0, 127, 0};
+// The board's colour roles, by the names the tests read best.
+constexpr Color kBlack = board::kGrid;
+constexpr Color kGrey = board::kCellBackground;
+constexpr Color kWhite = board::kWhiteRing;
+constexpr Color kFrame = board::kSelectionFrame;
+constexpr Color kBlue = board::kTypedDigit;
+constexpr Color kGreen = board::kForcedDigit;
 
 // Key codes of entry mode.
-const std::string kEscape(1, '\x1b');
-const std::string kLeft(1, '\x1c');
-const std::string kRight(1, '\x1d');
-const std::string kUp(1, '\x1e');
-const std::string kDown(1, '\x1f');
-const std::string kTab(1, '\t');
-const std::string kBackspace(1, '\b');
+const std::string kEscape(1, key_code::kEscape);
+const std::string kLeft(1, key_code::kLeft);
+const std::string kRight(1, key_code::kRight);
+const std::string kUp(1, key_code::kUp);
+const std::string kDown(1, key_code::kDown);
+const std::string kTab(1, key_code::kTab);
+const std::string kBackspace(1, key_code::kBackspace);
 
 // A classic puzzle that forced cells alone complete, and its solution.
 const std::vector<std::string> kSinglesPuzzle = {"003020600", "900305001", "001806400", "008102900", "700000008",

@@ -1,5 +1,5 @@
 // The toolkit's class registry.
-#include "toolkit/object.h"
+#include "toolkit/classes.h"
 
 #include <vector>
 
