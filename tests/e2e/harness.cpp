@@ -37,6 +37,11 @@ std::optional<std::string> missingTools() {
   return std::nullopt;
 }
 
+std::string program() {
+  const char* other = std::getenv("BSUDOKU_E2E_PROGRAM");
+  return other != nullptr && *other != '\0' ? other : BSUDOKU_BINARY;
+}
+
 std::optional<std::string> missingWindowManager() {
   if (onPath("openbox")) return std::nullopt;
   return "openbox is not installed (scripts/install-deps brings it)";
@@ -263,7 +268,7 @@ void App::launch(const AppOptions& options, const std::function<void()>& environ
     environment();
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
-    std::string binary = BSUDOKU_BINARY;
+    std::string binary = program();
     argv.push_back(binary.data());
     std::vector<std::string> copy = options.args;
     for (auto& a : copy) argv.push_back(a.data());

@@ -21,6 +21,10 @@ std::optional<std::string> missingWindowManager();
 // Why the Wayland tests cannot run here (weston missing), or nothing when they can.
 std::optional<std::string> missingWaylandTools();
 
+// The program under test: the one of this build, or the one that BSUDOKU_E2E_PROGRAM names (a
+// packaged program, unpacked).
+std::string program();
+
 // Runs a shell command and returns what it printed on standard output; `ok` is its success.
 std::string run(const std::string& command, bool* ok = nullptr);
 

@@ -14,7 +14,7 @@ namespace e2e {
 std::string gameFile(const std::string& cells) {
   std::string file;
   for (int r = 0; r < 9; ++r) {
-    std::string row = "0" + cells.substr(static_cast<std::size_t>(r) * 9, 9);
+    std::string row = std::string("0").append(cells, static_cast<std::size_t>(r) * 9, 9);
     for (char& c : row) c = c == '.' ? '0' : c;
     file += row + "\r";
   }

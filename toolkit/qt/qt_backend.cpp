@@ -60,24 +60,14 @@ void applySettings(QPrinter& printer, const std::string& settings) {
   if (const auto layout = pageLayoutFromText(settings)) printer.setPageLayout(*layout);
 }
 
-// The application's icon, shown by every window: from the icon folders installed beside the
-// program (<prefix>/bin and <prefix>/share/icons), else from desktop/icons of the source tree
-// when the program runs from a build folder inside it, else from the desktop's icon theme.
+// The application's icon, shown by every window: compiled into the program (the resource
+// bsudoku_icons), so that it shows wherever the program is built or installed.
 QIcon applicationIcon() {
-  const QString id = QStringLiteral("org.brovanesudoku.BrovaneSudoku");
-  const QString bin = QCoreApplication::applicationDirPath();
   QIcon icon;
   for (const int size : {48, 128, 256}) {
-    const QString n = QString::number(size);
-    for (const QString& path : {bin + "/../share/icons/hicolor/" + n + "x" + n + "/apps/" + id + ".png",
-                                bin + "/../desktop/icons/bsudoku-" + n + ".png"}) {
-      if (QFileInfo::exists(path)) {
-        icon.addFile(path, QSize(size, size));
-        break;
-      }
-    }
+    icon.addFile(QStringLiteral(":/icons/bsudoku-%1.png").arg(size), QSize(size, size));
   }
-  return icon.isNull() ? QIcon::fromTheme(id) : icon;
+  return icon;
 }
 
 std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
