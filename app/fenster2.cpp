@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/version.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
 #include "window/layout.h"
@@ -17,7 +18,7 @@ namespace {
 // of 334 pixels (tests/qt checks it in the font the program finds).
 constexpr const char* kAboutText =
     "\r"
-    "Version: 1.3\r"
+    "Version: " BSUDOKU_VERSION "\r"
     "\r"
     "2003–2026 Das BrovaneSudoku-Team\r"
     "\r"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/menubar.h"
+#include "app/version.h"
 #include "model/fenster1.h"
 #include "toolkit/files.h"
 #include "toolkit/plugin_entrypoints.h"
@@ -46,7 +47,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Aufruf: bsudoku [SPIELDATEI]\n"
-    "Startet BrovaneSudoku; mit einer Spieldatei (.BSUD) beginnt das Spiel mit ihr.\n";
+    "Startet BrovaneSudoku; mit einer Spieldatei (.BSUD) beginnt das Spiel mit ihr.\n"
+    "  -h, --help     diese Hilfe zeigen\n"
+    "      --version  die Version zeigen\n";
 
 }  // namespace
 
@@ -59,6 +62,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       options = false;
     } else if (options && (arg == "-h" || arg == "--help")) {
       line.message = kUsage;
+      return line;
+    } else if (options && arg == "--version") {
+      line.message = "BrovaneSudoku " BSUDOKU_VERSION "\n";
       return line;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
       line.message = "bsudoku: unbekannte Option „" + arg + "“\n" + kUsage;

@@ -23,8 +23,9 @@ void Main(const std::optional<std::string>& gameFile = std::nullopt);
 // What the program's own arguments (those the GUI toolkit left) ask for: at most one game file.
 struct CommandLine {
   std::optional<std::string> gameFile;
-  // For a call that cannot be followed, or a request for help: the text for standard error
-  // and the exit code; the game is then not started.
+  // For a call that cannot be followed (exit code 2, the text for standard error), or a request
+  // for help or the version (exit code 0, the text for standard output): the game is then not
+  // started.
   std::optional<std::string> message;
   int exitCode = 0;
 };

@@ -17,7 +17,8 @@ for f in "$prefix/bin/bsudoku" \
          "$share/icons/hicolor/scalable/apps/$id.svg" \
          "$share/icons/hicolor/48x48/apps/$id.png" \
          "$share/icons/hicolor/128x128/apps/$id.png" \
-         "$share/icons/hicolor/256x256/apps/$id.png"; do
+         "$share/icons/hicolor/256x256/apps/$id.png" \
+         "$share/man/man6/bsudoku.6"; do
   [ -e "$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 
@@ -26,4 +27,6 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 grep -q '^Categories=Game;LogicGame;$' "$share/applications/$id.desktop"
 grep -q '^MimeType=application/x-bsudoku;$' "$share/applications/$id.desktop"
 grep -q 'sub-class-of type="text/plain"' "$share/mime/packages/$id.xml"
+# The manual page formats without a complaint from man (where man is installed).
+! command -v man >/dev/null || [ -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$share/man/man6/bsudoku.6" 2>&1 >/dev/null)" ]
 echo "desktop files installed and valid"

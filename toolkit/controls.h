@@ -56,7 +56,11 @@ class Canvas final : public Control {
   ControlKind kind() const override { return ControlKind::Canvas; }
 
   // (Re)creates the pixel buffer for the current width and height at the given device scale.
-  void allocate(int scale = 1, Raster::Drawing drawing = Raster::Drawing::Deferred);
+  void allocate(double scale = 1, Raster::Drawing drawing = Raster::Drawing::Deferred);
+
+  // Where the picture's thin lines repeat, so that a fractional device scale keeps them even
+  // (see Raster); set before the window is built.
+  PixelGrid pixelGrid;
   Raster* raster() { return raster_.get(); }
   Graphics* graphics() { return graphics_.get(); }
 

@@ -171,8 +171,13 @@ std::unique_ptr<TextOutputStream> FolderItemCreateTextFile(const FolderItem& ite
   }
 
   const std::string folder = folderOf(target);
-  // Hidden, and short enough for any file system however long the file's own name is.
-  const std::string stem = "." + FolderItem{target}.name().substr(0, 200) + "." + std::to_string(::getpid()) + ".";
+  // Hidden, and short enough for any file system however long the file's own name is. Built by
+  // appending: g++ 12 at -O3 misreads a chain of operator+ from a literal as overlapping copies.
+  std::string stem = ".";
+  stem += FolderItem{target}.name().substr(0, 200);
+  stem += '.';
+  stem += std::to_string(::getpid());
+  stem += '.';
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temporary = join(folder, stem + std::to_string(serial++) + ".tmp");

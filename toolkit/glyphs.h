@@ -25,6 +25,7 @@ struct GlyphSet {
   const Glyph& glyph(char32_t c) const;
 };
 
-// The built-in set at an integer scale: digits seven pixels wide and eleven high, standing on
-// the baseline (so a digit drawn at (x0 + 11, y0 + 19) of a 30-pixel cell is centred in it).
-std::shared_ptr<const GlyphSet> builtinGlyphs(int scale = 1);
+// The built-in set at a device scale: digits seven logical pixels wide and eleven high,
+// standing on the baseline (so a digit drawn at (x0 + 11, y0 + 19) of a 30-pixel cell is
+// centred in it).
+std::shared_ptr<const GlyphSet> builtinGlyphs(double scale = 1);

@@ -2,6 +2,7 @@
 #include "toolkit/raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -25,21 +26,75 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// Device scales this close to a whole number are that number: a screen's ratio may come out a
+// hair off after the window system's arithmetic.
+double usableScale(double scale) {
+  if (!(scale >= 1)) return 1;  // also not a number
+  if (scale > Raster::kMaxScale) return Raster::kMaxScale;
+  const double whole = std::round(scale);
+  return std::abs(scale - whole) < 1e-3 ? whole : scale;
+}
+
+// The device edges of `size` logical pixels at `scale` (see the header): entry i is where pixel
+// i begins. Multiples of the grid's pitch sit where plain rounding puts them, so no period
+// strays more than half a device pixel; inside a period the edge pixels get the line width and
+// the others share the rest evenly. At an integer scale this is i × scale throughout.
+std::vector<int> deviceEdges(int size, double scale, PixelGrid grid) {
+  const auto rounded = [scale](double v) { return static_cast<int>(std::floor(v * scale + 0.5)); };
+  const int line = static_cast<int>(std::floor(scale + 0.5));
+  const int p = grid.pitch;
+  const int e = grid.edge;
+  // A period must leave its middle pixels at least one device pixel each.
+  const bool periodic = p > 0 && e >= 0 && 2 * e < p && static_cast<int>(std::floor(p * scale)) - 2 * e * line >= p - 2 * e;
+  std::vector<int> edges(static_cast<std::size_t>(size) + 1);
+  for (int i = 0; i <= size; ++i) {
+    int edge = rounded(i);
+    if (periodic) {
+      const int k = i / p;
+      const int o = i % p;
+      const int a = rounded(double(k) * p);
+      const int b = rounded(double(k + 1) * p);
+      if (o <= e) {
+        edge = a + o * line;
+      } else if (o >= p - e) {
+        edge = b - (p - o) * line;
+      } else {
+        const double middle = b - a - 2 * e * line;
+        edge = a + e * line + static_cast<int>(std::floor((o - e) * middle / (p - 2 * e) + 0.5));
+      }
+    }
+    edges[static_cast<std::size_t>(i)] = edge;
+  }
+  return edges;
+}
+
 }  // namespace
 
-Raster::Raster(int width, int height, int scale, Drawing drawing)
+Raster::Raster(int width, int height, double scale, PixelGrid grid, Drawing drawing)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      scale_(std::max(scale, 1)),
+      scale_(usableScale(scale)),
+      edgeX_(deviceEdges(width_, scale_, grid)),
+      edgeY_(deviceEdges(height_, scale_, grid)),
       drawing_(drawing),
-      pixels_(static_cast<std::size_t>(width_ * scale_) * static_cast<std::size_t>(height_ * scale_), 0xFFFFFFFFu),
+      pixels_(static_cast<std::size_t>(edgeX_.back()) * static_cast<std::size_t>(edgeY_.back()), 0xFFFFFFFFu),
       glyphs_(builtinGlyphs(scale_)) {}
+
+int Raster::logicalX(int x) const {
+  const auto after = std::upper_bound(edgeX_.begin(), edgeX_.end(), x);
+  return std::clamp(static_cast<int>(after - edgeX_.begin()) - 1, 0, std::max(width_ - 1, 0));
+}
+
+int Raster::logicalY(int y) const {
+  const auto after = std::upper_bound(edgeY_.begin(), edgeY_.end(), y);
+  return std::clamp(static_cast<int>(after - edgeY_.begin()) - 1, 0, std::max(height_ - 1, 0));
+}
 
 Color Raster::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color{255, 255, 255};
   settle();
-  const std::uint32_t p = pixels_[static_cast<std::size_t>(y * scale_) * static_cast<std::size_t>(deviceWidth()) +
-                                  static_cast<std::size_t>(x * scale_)];
+  const std::uint32_t p = pixels_[static_cast<std::size_t>(deviceY(y)) * static_cast<std::size_t>(deviceWidth()) +
+                                  static_cast<std::size_t>(deviceX(x))];
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
@@ -214,18 +269,24 @@ void Raster::fillOutsideCells(const Area& area, const Op& op) {
 
 Raster::Area Raster::deviceArea(int x, int y, int w, int h) const {
   if (w <= 0 || h <= 0) return {};
-  const long s = scale_;
-  // Logical coordinates far outside the buffer are clamped before scaling, so nothing overflows.
-  auto dev = [&](long v, long limit) { return static_cast<int>(std::clamp(v, -1L, limit + 1) * s); };
-  return Area{std::max(dev(x, width_), 0), std::max(dev(y, height_), 0), std::min(dev(long{x} + w, width_), deviceWidth()),
-              std::min(dev(long{y} + h, height_), deviceHeight())};
+  // Ends are summed in long and clamped to the buffer before they are mapped, so that nothing
+  // overflows far outside it.
+  return Area{edgeX_[clampIndex(x, width_)], edgeY_[clampIndex(y, height_)], edgeX_[clampIndex(long{x} + w, width_)],
+              edgeY_[clampIndex(long{y} + h, height_)]};
+}
+
+long Raster::textOrigin(int v, const std::vector<int>& edges) const {
+  const int size = static_cast<int>(edges.size()) - 1;
+  if (v >= 0 && v <= size) return edges[static_cast<std::size_t>(v)];
+  // Outside the buffer the scale goes on, so that a text begun there reaches in where it should.
+  const int from = v < 0 ? 0 : size;
+  return edges[static_cast<std::size_t>(from)] + static_cast<long>(std::floor((double(v) - from) * scale_));
 }
 
 template <class Visit>
 void Raster::layOut(std::string_view text, int x, int baseline, Visit&& visit) const {
-  const long s = scale_;
-  long penX = long{x} * s;
-  long baseY = long{baseline} * s;
+  long penX = textOrigin(x, edgeX_);
+  long baseY = textOrigin(baseline, edgeY_);
   if (text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80 && text[0] != '\r' && text[0] != '\n') {
     // One plain character, the board's every digit: no decoding, no line breaks.
     const Glyph& g = glyphs_->glyph(static_cast<unsigned char>(text[0]));

@@ -3,9 +3,12 @@
 // or a fill of (x, y, w, h) covers columns x … x + w − 1 and rows y … y + h − 1, no
 // antialiasing, everything clipped to the buffer.
 //
-// A raster may hold more device pixels than logical ones (an integer scale, for high-density
-// screens): every logical pixel is then a scale × scale block, so a picture is the same at
-// every scale, only finer.
+// A raster may hold more device pixels than logical ones (a high-density or scaled screen).
+// Every logical pixel is then a block of whole device pixels, so a picture stays sharp. At an
+// integer scale every block is scale × scale. At a fractional scale the blocks differ by one
+// device pixel, and a pixel grid (the picture's own period, such as a board's cells) says
+// where: the logical pixels next to every multiple of its pitch, where the picture's thin lines
+// are, all get the same whole width, and the pixels between them take up the rest.
 //
 // Drawing is recorded per cell and rasterised only when pixels are read or presented. A cell is
 // the area of a fill that overlaps no other cell: a later fill of the same area makes everything
@@ -24,20 +27,38 @@
 #include "toolkit/glyphs.h"
 #include "toolkit/surface.h"
 
+// The period of a picture's thin lines: logical pixels whose distance to a multiple of `pitch`
+// is below `edge` (on either side) are lines of one width. A pitch of 0 means no period.
+struct PixelGrid {
+  int pitch = 0;
+  int edge = 0;
+};
+
 class Raster final : public Surface {
  public:
   // Deferred: recorded per cell as described above. Immediate: every call writes its pixels at
   // once (the reference that the deferred drawing must match).
   enum class Drawing { Deferred, Immediate };
 
-  // A buffer of width × height logical pixels, all white.
-  Raster(int width, int height, int scale = 1, Drawing drawing = Drawing::Deferred);
+  // The largest scale a raster takes; a screen beyond it shows the raster scaled.
+  static constexpr double kMaxScale = 8;
+
+  // A buffer of width × height logical pixels, all white, at a device scale of 1 to kMaxScale.
+  Raster(int width, int height, double scale = 1, PixelGrid grid = {}, Drawing drawing = Drawing::Deferred);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  int scale() const { return scale_; }
-  int deviceWidth() const { return width_ * scale_; }
-  int deviceHeight() const { return height_ * scale_; }
+  double scale() const { return scale_; }
+  int deviceWidth() const { return edgeX_.back(); }
+  int deviceHeight() const { return edgeY_.back(); }
+  // The first device column of logical column x (0 … width), and the first device row of
+  // logical row y (0 … height); values outside are clamped.
+  int deviceX(int x) const { return edgeX_[clampIndex(x, width_)]; }
+  int deviceY(int y) const { return edgeY_[clampIndex(y, height_)]; }
+  // The logical column that holds device column x, and the logical row that holds device row y,
+  // clamped to the buffer.
+  int logicalX(int x) const;
+  int logicalY(int y) const;
 
   // Device pixels, row by row, each 0xFFRRGGBB (the layout of QImage::Format_RGB32), with
   // everything drawn so far rasterised.
@@ -107,6 +128,11 @@ class Raster final : public Surface {
   // At most this many cells at a time; a fill beyond them is drawn at once.
   static constexpr std::size_t kMaxCells = 4096;
 
+  static std::size_t clampIndex(long v, int limit) {
+    return static_cast<std::size_t>(v < 0 ? 0 : v > limit ? limit : v);
+  }
+  // The device position of a text origin at logical v, beyond the buffer's ends too.
+  long textOrigin(int v, const std::vector<int>& edges) const;
   // The clipped device area of a logical rectangle.
   Area deviceArea(int x, int y, int w, int h) const;
   // The device area that a text's glyph boxes cover, clipped; empty if none lands.
@@ -140,7 +166,11 @@ class Raster final : public Surface {
 
   int width_;
   int height_;
-  int scale_;
+  double scale_;
+  // Device edges of logical columns and rows: entry i is where pixel i begins, the last entry
+  // the device size.
+  std::vector<int> edgeX_;
+  std::vector<int> edgeY_;
   Drawing drawing_;
   // The pixels and the record behind them change when something reads: rasterising what was
   // recorded is no change that a reader can see.

@@ -261,8 +261,8 @@ void WindowAddMenuHandler(Window* window, std::string itemName, std::function<bo
 
 // ---- Controls -------------------------------------------------------------------------------
 
-void Canvas::allocate(int scale, Raster::Drawing drawing) {
-  raster_ = std::make_unique<Raster>(width, height, scale, drawing);
+void Canvas::allocate(double scale, Raster::Drawing drawing) {
+  raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid, drawing);
   graphics_ = std::make_unique<Graphics>(raster_.get());
 }
 

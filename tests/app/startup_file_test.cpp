@@ -228,6 +228,10 @@ TEST(CommandLineTest, AtMostOneGameFileAndNoUnknownOptions) {
   ASSERT_TRUE(help.message.has_value());
   EXPECT_EQ(help.message->rfind("Aufruf: bsudoku [SPIELDATEI]", 0), 0u);
   EXPECT_EQ(help.exitCode, 0);
+  const CommandLine version = ParseCommandLine({"x", "--version"});
+  EXPECT_EQ(version.message, "BrovaneSudoku 1.3\n");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_FALSE(ParseCommandLine({"--", "--version"}).message.has_value());
 }
 
 }  // namespace

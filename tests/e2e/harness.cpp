@@ -37,6 +37,11 @@ std::optional<std::string> missingTools() {
   return std::nullopt;
 }
 
+std::string program() {
+  const char* other = std::getenv("BSUDOKU_E2E_PROGRAM");
+  return other != nullptr && *other != '\0' ? other : BSUDOKU_BINARY;
+}
+
 std::optional<std::string> missingWindowManager() {
   if (onPath("openbox")) return std::nullopt;
   return "openbox is not installed (scripts/install-deps brings it)";
@@ -155,19 +160,103 @@ QImage VirtualDisplay::screenshot() const {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// ---- Compositor -----------------------------------------------------------------------------
+
+std::optional<std::string> missingWaylandTools() {
+  for (const char* tool : {"weston", "weston-screenshooter"}) {
+    if (!onPath(tool)) return std::string(tool) + " is not installed (scripts/install-deps brings weston)";
+  }
+  return std::nullopt;
+}
+
+Compositor::Compositor(int width, int height, int scale) {
+  char directory[] = "/tmp/bsudoku-wayland-XXXXXX";  // made 0700, as a runtime folder must be
+  if (mkdtemp(directory) == nullptr) return;
+  directory_ = directory;
+  pid_ = fork();
+  if (pid_ == 0) {
+    const int log = open((directory_ + "/weston.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    setenv("XDG_RUNTIME_DIR", directory_.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("DISPLAY");
+    const std::string size[] = {"--width=" + std::to_string(width), "--height=" + std::to_string(height),
+                                "--scale=" + std::to_string(scale), "--socket=" + socket_};
+    // --debug lets any client take screenshots.
+    execlp("weston", "weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config", "--idle-time=0",
+           size[0].c_str(), size[1].c_str(), size[2].c_str(), size[3].c_str(), nullptr);
+    _exit(127);
+  }
+  if (pid_ < 0) return;
+  const std::string socketPath = directory_ + "/" + socket_;
+  bool ended = false;
+  waitFor(
+      [&] {
+        ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        return ended || std::filesystem::exists(socketPath);
+      },
+      15);
+  if (ended) pid_ = -1;
+  ready_ = !ended && std::filesystem::exists(socketPath);
+}
+
+Compositor::~Compositor() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::error_code ec;
+  if (!directory_.empty()) std::filesystem::remove_all(directory_, ec);
+}
+
+QImage Compositor::screenshot() const {
+  // The screenshooter writes a file named after the time into the folder it runs in.
+  const std::string folder = directory_ + "/shot";
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directory(folder, ec);
+  run("cd '" + folder + "' && XDG_RUNTIME_DIR='" + directory_ + "' WAYLAND_DISPLAY='" + socket_ +
+      "' weston-screenshooter >/dev/null 2>&1");
+  QImage image;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".png") image.load(QString::fromStdString(entry.path().string()));
+  }
+  std::filesystem::remove_all(folder, ec);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::string Compositor::log() const { return run("tail -n 20 '" + directory_ + "/weston.log'"); }
+
 // ---- App ------------------------------------------------------------------------------------
 
-App::App(const VirtualDisplay& display, const AppOptions& options) : display_(display) {
+App::App(const VirtualDisplay& display, const AppOptions& options) : display_(&display) {
+  launch(options, [&] {
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+  });
+}
+
+App::App(const Compositor& compositor, const AppOptions& options) {
+  launch(options, [&] {
+    // The platform is the program's own choice, as on a desktop that starts a Wayland session.
+    unsetenv("DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    setenv("XDG_SESSION_TYPE", "wayland", 1);
+    // A path: the program keeps a runtime folder of its own.
+    setenv("WAYLAND_DISPLAY", (compositor.runtimeDirectory() + "/" + compositor.socket()).c_str(), 1);
+  });
+}
+
+void App::launch(const AppOptions& options, const std::function<void()>& environment) {
   char home[] = "/tmp/bsudoku-home-XXXXXX";
   if (mkdtemp(home) != nullptr) home_ = home;
   pid_ = fork();
   if (pid_ == 0) {
-    setenv("DISPLAY", display.name().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home_ + "/.config").c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
     unsetenv("QT_SCREEN_SCALE_FACTORS");
     unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     if (options.scale == 1) {
@@ -175,9 +264,11 @@ App::App(const VirtualDisplay& display, const AppOptions& options) : display_(di
     } else {
       setenv("QT_SCALE_FACTOR", std::to_string(options.scale).c_str(), 1);
     }
+    if (options.screenScale != 1) setenv("QT_SCREEN_SCALE_FACTORS", std::to_string(options.screenScale).c_str(), 1);
+    environment();
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
-    std::string binary = BSUDOKU_BINARY;
+    std::string binary = program();
     argv.push_back(binary.data());
     std::vector<std::string> copy = options.args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -197,7 +288,7 @@ App::~App() {
 }
 
 std::vector<unsigned long> App::windows() const {
-  std::istringstream ids(display_.run("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " 2>/dev/null"));
+  std::istringstream ids(onDisplay("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " 2>/dev/null"));
   std::vector<unsigned long> found;
   unsigned long id = 0;
   while (ids >> id) found.push_back(id);
@@ -240,7 +331,7 @@ bool App::waitUntilGone(unsigned long window, double seconds) const {
 }
 
 std::string App::title(unsigned long window) const {
-  std::string t = display_.run("xdotool getwindowname " + std::to_string(window) + " 2>/dev/null");
+  std::string t = onDisplay("xdotool getwindowname " + std::to_string(window) + " 2>/dev/null");
   while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
   return t;
 }
@@ -248,7 +339,7 @@ std::string App::title(unsigned long window) const {
 Rect App::geometry(unsigned long window) const {
   // xwininfo's absolute position is the content's on the screen, also inside a window
   // manager's frame (where xdotool counts the frame's offset twice).
-  std::istringstream lines(display_.run("xwininfo -id " + std::to_string(window) + " 2>/dev/null"));
+  std::istringstream lines(onDisplay("xwininfo -id " + std::to_string(window) + " 2>/dev/null"));
   std::map<std::string, int> v;
   std::string line;
   while (std::getline(lines, line)) {
@@ -262,33 +353,34 @@ Rect App::geometry(unsigned long window) const {
 
 void App::keys(unsigned long window, const std::string& keyList) const {
   const std::string w = std::to_string(window);
-  display_.run("xdotool windowfocus --sync " + w + " key --delay 30 " + keyList);
+  onDisplay("xdotool windowfocus --sync " + w + " key --delay 30 " + keyList);
 }
 
 void App::type(unsigned long window, const std::string& text) const {
   std::string quoted = "'";
   for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   quoted += "'";
-  display_.run("xdotool windowfocus --sync " + std::to_string(window) + " type --delay 30 " + quoted);
+  onDisplay("xdotool windowfocus --sync " + std::to_string(window) + " type --delay 30 " + quoted);
 }
 
 void App::click(int screenX, int screenY) const {
-  display_.run("xdotool mousemove --sync " + std::to_string(screenX) + " " + std::to_string(screenY) + " click 1");
+  onDisplay("xdotool mousemove --sync " + std::to_string(screenX) + " " + std::to_string(screenY) + " click 1");
 }
 
 std::optional<int> App::waitForExit(double seconds) {
   if (reaped_) return std::nullopt;
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < until) {
+  // At least one look, so that a wait of 0 seconds tells whether the program has ended.
+  for (;;) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       reaped_ = true;
       if (WIFEXITED(status)) return WEXITSTATUS(status);
       return std::nullopt;
     }
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
     sleepFor(0.02);
   }
-  return std::nullopt;
 }
 
 // ---- Board ----------------------------------------------------------------------------------
@@ -399,6 +491,69 @@ int Board::darkPixels(int x, int y, int width, int height, int gray) const {
     for (int xx = x; xx < x + width; ++xx) n += qGray(content(xx, yy)) < gray ? 1 : 0;
   }
   return n;
+}
+
+// ---- Grid -----------------------------------------------------------------------------------
+
+QPoint Grid::inCell(int row, int column, int dx, int dy) const {
+  const auto at = [](const std::vector<Span>& lines, int i, int d) {
+    return d >= 0 ? lines[static_cast<std::size_t>(i - 1)].end() + d : lines[static_cast<std::size_t>(i)].start + d;
+  };
+  return {at(columns, column, dx), at(rows, row, dy)};
+}
+
+QPoint Grid::middle(int row, int column) const {
+  const QPoint a = inCell(row, column, 0, 0);
+  const QPoint b = inCell(row, column, -1, -1);
+  return (a + b) / 2;
+}
+
+namespace {
+
+// The black runs along a line of the screenshot from `from`, `count` pixels in steps of `step`.
+std::vector<Span> blackRuns(const QImage& shot, QPoint from, QPoint step, int count) {
+  std::vector<Span> runs;
+  for (int i = 0; i < count; ++i) {
+    const QPoint p = from + step * i;
+    if (!shot.valid(p) || !isBlack(shot.pixel(p))) continue;
+    if (!runs.empty() && runs.back().end() == i) {
+      ++runs.back().length;
+    } else {
+      runs.push_back(Span{i, 1});
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+std::variant<Grid, std::string> findGrid(const QImage& shot, const Rect& window) {
+  std::string why = "no board grid in the window";
+  // The top grid line: the first row of the window with a black run at least as long as the
+  // board is at scale 1 (the menu bar's text has none).
+  for (int y = window.y; y < window.y + window.height; ++y) {
+    const auto runs = blackRuns(shot, QPoint(window.x, y), QPoint(1, 0), window.width);
+    const auto top = std::find_if(runs.begin(), runs.end(), [](const Span& r) { return r.length >= 271; });
+    if (top == runs.end()) continue;
+    const int left = window.x + top->start;
+    const int size = top->length;
+    Grid grid;
+    // Across and down through the middle of the first cells, inside the grid.
+    for (Span r : blackRuns(shot, QPoint(left, y + size / 18), QPoint(1, 0), size)) {
+      r.start += left;
+      grid.columns.push_back(r);
+    }
+    for (Span r : blackRuns(shot, QPoint(left + size / 18, y), QPoint(0, 1), size)) {
+      r.start += y;
+      grid.rows.push_back(r);
+    }
+    if (grid.columns.size() == 10 && grid.rows.size() == 10) return grid;
+    // Something else long and dark (a panel of the desktop): the grid may still come below.
+    why = "the board's grid shows " + std::to_string(grid.columns.size()) + " vertical and " +
+          std::to_string(grid.rows.size()) + " horizontal lines";
+    y += std::max(1, static_cast<int>(grid.rows.empty() ? 1 : grid.rows.front().length)) - 1;
+  }
+  return why;
 }
 
 }  // namespace e2e

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <variant>
 #include <vector>
 
 namespace e2e {
@@ -16,6 +17,13 @@ namespace e2e {
 std::optional<std::string> missingTools();
 // Why no window manager can run here (openbox is missing), or nothing when one can.
 std::optional<std::string> missingWindowManager();
+
+// Why the Wayland tests cannot run here (weston missing), or nothing when they can.
+std::optional<std::string> missingWaylandTools();
+
+// The program under test: the one of this build, or the one that BSUDOKU_E2E_PROGRAM names (a
+// packaged program, unpacked).
+std::string program();
 
 // Runs a shell command and returns what it printed on standard output; `ok` is its success.
 std::string run(const std::string& command, bool* ok = nullptr);
@@ -51,6 +59,30 @@ class VirtualDisplay {
   std::string name_;
 };
 
+// A headless weston compositor on a socket and a runtime folder of its own, for the life of the
+// object: a Wayland desktop with no X server anywhere.
+class Compositor {
+ public:
+  explicit Compositor(int width = 1024, int height = 768, int scale = 1);
+  ~Compositor();
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  bool ok() const { return ready_; }
+  const std::string& runtimeDirectory() const { return directory_; }
+  const std::string& socket() const { return socket_; }
+  // The whole output, through weston-screenshooter.
+  QImage screenshot() const;
+  // What the compositor wrote, for a failure message.
+  std::string log() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string directory_;
+  std::string socket_ = "wayland-bsudoku";
+  bool ready_ = false;
+};
+
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -59,7 +91,10 @@ struct Rect {
 struct AppOptions {
   std::vector<std::string> args;
   std::string workingDirectory;  // empty: the test's own
-  int scale = 1;                 // QT_SCALE_FACTOR
+  double scale = 1;              // QT_SCALE_FACTOR
+  double screenScale = 1;        // the screen's own scale (QT_SCREEN_SCALE_FACTORS), on top
+  // Device pixels per logical pixel on the screen.
+  double deviceScale() const { return scale * screenScale; }
 };
 
 // The program, started on a display with a fresh home folder of its own (so that its dialogs,
@@ -67,6 +102,9 @@ struct AppOptions {
 class App {
  public:
   App(const VirtualDisplay& display, const AppOptions& options = {});
+  // The program on a Wayland compositor, natively, with no X display in its environment. The
+  // window methods below need X and find nothing here.
+  App(const Compositor& compositor, const AppOptions& options = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -95,14 +133,19 @@ class App {
   std::optional<int> waitForExit(double seconds);
 
  private:
-  const VirtualDisplay& display_;
+  // Forks and starts the program with a home folder of its own; `environment` sets the rest.
+  void launch(const AppOptions& options, const std::function<void()>& environment);
+  // A command run on the X display (xdotool); nothing without one.
+  std::string onDisplay(const std::string& command) const { return display_ ? display_->run(command) : std::string(); }
+
+  const VirtualDisplay* display_ = nullptr;
   pid_t pid_ = -1;
   bool reaped_ = false;
   std::string home_;
 };
 
 // The content area of the main window on the screen: logical content pixels, as the game draws
-// them, to screen (device) pixels.
+// them, to screen (device) pixels, at a whole scale.
 struct Content {
   int left = 0, top = 0, scale = 1;
   // The content area is the bottom 387 logical rows of the window (the menu bar is above).
@@ -162,5 +205,28 @@ class Board {
 std::optional<std::string> digitsDiffer(const Board& board, const std::string& digits);
 
 inline bool isBlack(QRgb c) { return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40; }
+
+// A run of device pixels along a line of a screenshot: where it begins and how long it is.
+struct Span {
+  int start = 0, length = 0;
+  int end() const { return start + length; }
+};
+
+// The board's grid as a screenshot shows it, at any scale: the ten vertical and the ten
+// horizontal grid lines, in screen pixels, found inside the window on an empty board.
+struct Grid {
+  std::vector<Span> columns;  // vertical lines, left to right
+  std::vector<Span> rows;     // horizontal lines, top to bottom
+  // The screen pixel at (dx, dy) device pixels from the top-left pixel of the cell of row r,
+  // column c, counted from right after its grid lines (0, 0 is the first pixel of its interior);
+  // negative values count back from its far lines (-1 is the pixel right before them).
+  QPoint inCell(int row, int column, int dx, int dy) const;
+  // The middle of that cell's interior.
+  QPoint middle(int row, int column) const;
+};
+
+// The grid of the board found in the window's part of the screenshot, or the reason it is not
+// there (not drawn yet, hidden, lines missing).
+std::variant<Grid, std::string> findGrid(const QImage& shot, const Rect& window);
 
 }  // namespace e2e

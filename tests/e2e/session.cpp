@@ -1,6 +1,7 @@
 // The fixture of the end-to-end game tests.
 #include "session.h"
 
+#include <cmath>
 #include <optional>
 
 #include <unistd.h>
@@ -13,7 +14,7 @@ namespace e2e {
 std::string gameFile(const std::string& cells) {
   std::string file;
   for (int r = 0; r < 9; ++r) {
-    std::string row = "0" + cells.substr(static_cast<std::size_t>(r) * 9, 9);
+    std::string row = std::string("0").append(cells, static_cast<std::size_t>(r) * 9, 9);
     for (char& c : row) c = c == '.' ? '0' : c;
     file += row + "\r";
   }
@@ -54,6 +55,7 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
   this->screenWidth = screenWidth;
   this->screenHeight = screenHeight;
   window = 0;
+  const double scale = options.deviceScale();
   for (int attempt = 1; window == 0; ++attempt) {
     display = std::make_unique<VirtualDisplay>(screenWidth, screenHeight);
     ASSERT_TRUE(display->ok()) << "Xvfb did not start";
@@ -65,7 +67,7 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
     waitFor(
         [&] {
           for (const unsigned long id : app->windows()) {
-            if (app->title(id) == "BrovaneSudoku" && app->geometry(id).width == 313 * options.scale) window = id;
+            if (app->title(id) == "BrovaneSudoku" && std::abs(app->geometry(id).width - 313 * scale) <= 1) window = id;
           }
           return window != 0;
         },
@@ -82,9 +84,16 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
     FAIL() << "no main window titled BrovaneSudoku appeared; "
            << (exited ? "the program ended with code " + std::to_string(*exited) : std::string("the program still runs"));
   }
-  at = Content::of(app->geometry(window), options.scale);
   // The first frame may reach the screen a moment after the window is mapped.
-  ASSERT_TRUE(waitFor([&] { return isBlack(shot().board(0, 0)); }, 20)) << "the board was not drawn";
+  if (scale == std::round(scale)) {
+    at = Content::of(app->geometry(window), static_cast<int>(scale));
+    ASSERT_TRUE(waitFor([&] { return isBlack(shot().board(0, 0)); }, 20)) << "the board was not drawn";
+  } else {
+    // Content pixels fall on fractions of device pixels here: the board is found on the screen.
+    at = Content{};
+    ASSERT_TRUE(waitFor([&] { return std::holds_alternative<Grid>(findGrid(display->screenshot(), app->geometry(window))); }, 20))
+        << "the board was not drawn";
+  }
 }
 
 std::string Session::waitForCells(const std::function<bool(const std::string&)>& done, double seconds) const {

@@ -56,7 +56,7 @@ class Session : public ::testing::Test {
   std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<App> app;
   unsigned long window = 0;
-  Content at;
+  Content at;  // at a whole scale; at a fractional one, findGrid tells where the board is
   int screenWidth = 0, screenHeight = 0;
 
  private:

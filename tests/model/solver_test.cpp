@@ -31,7 +31,7 @@ std::string with(std::string cells, int r, int c, char ch) {
 
 StringArray gridOf(const std::string& cells) {
   StringArray grid(11);
-  for (std::size_t r = 1; r <= 9; ++r) grid[r] = "0" + cells.substr((r - 1) * 9, 9);
+  for (std::size_t r = 1; r <= 9; ++r) grid[r] = std::string("0").append(cells, (r - 1) * 9, 9);
   return grid;
 }
 
@@ -282,7 +282,7 @@ TEST_F(SolverTest, TestedTrialIsIgnoredAndItsSetsKept) {
   for (const Case& c : cases) {
     SetUp();
     setGrid(rowsOf(c.org));
-    for (std::size_t r = 1; r <= 9; ++r) win().feld[r] = "0" + c.feld.substr((r - 1) * 9, 9);
+    for (std::size_t r = 1; r <= 9; ++r) win().feld[r] = std::string("0").append(c.feld, (r - 1) * 9, 9);
     win().check_lines_and_rows();
     win().check_trios();
     const Fenster1& w = win();

@@ -7,12 +7,15 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/startup.h"
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/qt/canvas_widget.h"
+#include "toolkit/qt/font_glyphs.h"
 
 namespace {
 
@@ -122,12 +125,12 @@ TEST_F(QtTest, CanvasShowsTheRasterPixelForPixel) {
   expectCanvasShows(widgetOf(w, "Canvas1"), headless);
 }
 
-// A scaled screen gets a raster of whole device pixels, and clicks still land in logical
-// canvas pixels.
-class ScaledQtTest : public QtTest {
+// A scaled screen, whole or fractional, gets a raster of its own device pixels, shown one for
+// one, and clicks land on the logical canvas pixel shown under the pointer.
+class ScaledQtTest : public QtTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    setenv("QT_SCALE_FACTOR", "2", 1);
+    setenv("QT_SCALE_FACTOR", GetParam(), 1);
     QtTest::SetUp();
   }
   void TearDown() override {
@@ -136,22 +139,60 @@ class ScaledQtTest : public QtTest {
   }
 };
 
-TEST_F(ScaledQtTest, RasterAtScaleTwoIsSharpAndClicksLandOnLogicalPixels) {
+TEST_P(ScaledQtTest, CanvasShowsTheRasterOneForOneAndClicksLandOnTheColumnShown) {
+  const double scale = std::atof(GetParam());
   ProbeWindow& w = probe();
   auto* canvas = static_cast<Canvas*>(w.control("Canvas1"));
-  ASSERT_EQ(canvas->raster()->scale(), 2);
+  ASSERT_DOUBLE_EQ(canvas->raster()->scale(), scale);
   drawShapes(*canvas->raster());
-  Raster headless(60, 40, 2);
+  Raster headless(60, 40, scale);
   drawShapes(headless);
-  expectCanvasShows(widgetOf(w, "Canvas1"), headless);
-
   QWidget* cw = widgetOf(w, "Canvas1");
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(35.5, 29.0), cw->mapToGlobal(QPointF(35.5, 29.0)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(cw, &press);
-  ASSERT_EQ(w.clicks.size(), 1u);
-  EXPECT_EQ(w.clicks[0], std::make_pair(35, 29));
+  expectCanvasShows(cw, headless);
+
+  // Every logical column (then every row) in a colour of its own, read back from the whole
+  // window as the screen shows it: a click on any device pixel of the canvas reaches the column
+  // (the row) shown there.
+  const QPointF offset = cw->mapTo(cw->window(), QPointF(0, 0));
+  for (const bool columns : {true, false}) {
+    SCOPED_TRACE(columns ? "columns" : "rows");
+    const int count = columns ? 60 : 40;
+    for (int i = 0; i < count; ++i) {
+      const Color c{static_cast<std::uint8_t>(i), 50, 200};
+      columns ? canvas->raster()->fillRect(i, 0, 1, 40, c) : canvas->raster()->fillRect(0, i, 60, 1, c);
+    }
+    const QImage shown = peerOf(w).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Device pixels along the middle of the canvas, the other way.
+    const double across = (columns ? offset.y() + 20 : offset.x() + 30) * scale;
+    const double from = (columns ? offset.x() : offset.y()) * scale;
+    int checked = 0;
+    for (int m = static_cast<int>(std::ceil(from)); m < from + count * scale - 1; ++m) {
+      const QPoint device = columns ? QPoint(m, static_cast<int>(across)) : QPoint(static_cast<int>(across), m);
+      const QRgb seen = shown.pixel(device);
+      ASSERT_TRUE(qGreen(seen) == 50 && qBlue(seen) == 200) << "device pixel " << m << " shows no canvas pixel";
+      // The pointer on that device pixel, as the window system reports it to the window: in
+      // logical pixels, which Qt rounds on the way to the widget.
+      const QPointF pos = QPointF(device) / scale;
+      w.clicks.clear();
+      for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, pos, pos, pos, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(cw->window()->windowHandle(), &event);
+      }
+      ASSERT_EQ(w.clicks.size(), 1u);
+      EXPECT_EQ(columns ? w.clicks[0].first : w.clicks[0].second, qRed(seen)) << "device pixel " << m;
+      ++checked;
+    }
+    EXPECT_GE(checked, static_cast<int>((count - 2) * scale));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledQtTest, ::testing::Values("1.25", "1.5", "1.75", "2", "2.5", "3"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return "Scale" + name;
+                         });
 
 TEST_F(QtTest, DigitGlyphsFitTheCellFromTheirBaselineOrigin) {
   ProbeWindow& w = probe();
@@ -166,6 +207,51 @@ TEST_F(QtTest, DigitGlyphsFitTheCellFromTheirBaselineOrigin) {
     EXPECT_GE(19 - g.top, 2) << d;
     EXPECT_LE(19 - g.top + g.height, 29) << d;
     for (std::uint8_t m : g.mask) EXPECT_LE(m, 1) << d;  // no antialiasing: ink or nothing
+  }
+}
+
+// The ink of a digit drawn from (11, 19) into one board cell at a scale, in the cell's device
+// pixels: left, top, right, bottom (exclusive), and whether every pixel is ink or background.
+struct Ink {
+  double left = 1e9, top = 1e9, right = -1, bottom = -1;
+  bool crisp = true;
+};
+
+Ink inkOfDigit(char digit, double scale) {
+  Raster cell(30, 30, scale, PixelGrid{.pitch = 30, .edge = 2});
+  cell.setGlyphs(renderFontGlyphs(cell.scale()));
+  cell.fillRect(0, 0, 30, 30, Color{236, 236, 236});
+  cell.drawString(std::string(1, digit), 11, 19, Color{0, 0, 255});
+  Ink ink;
+  for (int y = 0; y < cell.deviceHeight(); ++y) {
+    for (int x = 0; x < cell.deviceWidth(); ++x) {
+      const std::uint32_t p = cell.data()[y * cell.deviceWidth() + x];
+      ink.crisp = ink.crisp && (p == 0xFF0000FFu || p == 0xFFECECECu);
+      if (p != 0xFF0000FFu) continue;
+      ink.left = std::min<double>(ink.left, x);
+      ink.top = std::min<double>(ink.top, y);
+      ink.right = std::max<double>(ink.right, x + 1);
+      ink.bottom = std::max<double>(ink.bottom, y + 1);
+    }
+  }
+  return ink;
+}
+
+// Digits are drawn from a font made for the screen's pixels, not scaled up: single-colour ink
+// at the place and size in the cell that they have at scale 1.
+TEST_F(QtTest, OnScaledScreensDigitsAreCrispAndWhereTheyAreAtScaleOne) {
+  for (char d = '1'; d <= '9'; ++d) {
+    const Ink one = inkOfDigit(d, 1);
+    for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+      SCOPED_TRACE(std::string(1, d) + " at scale " + std::to_string(scale));
+      const Ink ink = inkOfDigit(d, scale);
+      EXPECT_TRUE(ink.crisp);
+      // Each side of the ink within one logical pixel of where it is at scale 1.
+      EXPECT_NEAR(ink.left / scale, one.left, 1.0);
+      EXPECT_NEAR(ink.top / scale, one.top, 1.0);
+      EXPECT_NEAR(ink.right / scale, one.right, 1.0);
+      EXPECT_NEAR(ink.bottom / scale, one.bottom, 1.0);
+    }
   }
 }
 

@@ -33,5 +33,5 @@ class GameTest : public ::testing::Test {
 
 // Colour helpers for pixel checks.
 inline std::string rgb(Color c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+  return std::string("(").append(std::to_string(c.r)) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }

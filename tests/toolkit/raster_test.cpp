@@ -22,7 +22,7 @@ std::vector<std::uint32_t> pixelsOf(const Raster& r) {
 
 // The built-in glyphs with every digit's ink inverted, so that text drawn with the wrong set
 // shows.
-std::shared_ptr<const GlyphSet> otherGlyphs(int scale) {
+std::shared_ptr<const GlyphSet> otherGlyphs(double scale) {
   auto set = std::make_shared<GlyphSet>(*builtinGlyphs(scale));
   for (char d = '0'; d <= '9'; ++d) {
     for (auto& ink : set->ascii[static_cast<std::size_t>(d)].mask) ink = ink != 0 ? 0 : 1;
@@ -34,8 +34,8 @@ std::shared_ptr<const GlyphSet> otherGlyphs(int scale) {
 // whenever the sequence reads.
 class Twin {
  public:
-  explicit Twin(int scale)
-      : deferred_(kWidth, kHeight, scale), immediate_(kWidth, kHeight, scale, Raster::Drawing::Immediate) {}
+  Twin(double scale, PixelGrid grid)
+      : deferred_(kWidth, kHeight, scale, grid), immediate_(kWidth, kHeight, scale, grid, Raster::Drawing::Immediate) {}
 
   template <class Draw>
   void both(Draw draw) {
@@ -70,11 +70,12 @@ TEST(DeferredRaster, ReadsBackWhatImmediateDrawingGivesWheneverItIsRead) {
   // baselines, the grid) mixed with whole-canvas fills, rectangles of any size and place, text
   // across cells, line breaks, long and non-ASCII text, and a change of glyphs.
   const std::vector<std::string> texts = {"7", "12", "123456789", "4\r5", "\xC3\xA4", "x", " ", "", "0123456789012"};
-  for (const int scale : {1, 2}) {
-    Twin twin(scale);
+  // Whole scales, and a fractional one whose blocks differ in size along the board's period.
+  for (const double scale : {1.0, 2.0, 1.75}) {
+    Twin twin(scale, scale == 1.75 ? PixelGrid{30, 2} : PixelGrid{});
     const auto builtin = builtinGlyphs(scale);
     const auto other = otherGlyphs(scale);
-    std::mt19937 rnd(12345u + static_cast<unsigned>(scale));
+    std::mt19937 rnd(12345u + static_cast<unsigned>(scale * 4));
     const auto pick = [&](int n) { return static_cast<int>(rnd() % static_cast<unsigned>(n)); };
     int reads = 0;
     for (int step = 0; step < 40000; ++step) {

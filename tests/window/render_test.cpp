@@ -1,5 +1,9 @@
 // Board rendering, pixel by pixel: grid lines, grey cells, digits at their baseline, the
-// selection frame and the white ring it leaves behind.
+// selection frame and the white ring it leaves behind; and the same board on the device pixels
+// of scaled screens.
+#include <cmath>
+#include <cstdint>
+
 #include "support/fixture.h"
 #include "window/board.h"
 
@@ -129,6 +133,120 @@ TEST_F(RenderTest, DrawNumbersWipesTheFrameButKeepsTheFramedCell) {
   EXPECT_EQ(win().glob_y, 30);
   win().mark_square(5, 5);
   EXPECT_EQ(rgb(canvas().pixel(31, 31)), rgb(kWhite));  // the old cell gains a white ring
+}
+
+// Runs of one colour along a line of device pixels: where each begins and how long it is.
+struct ColourRun {
+  int start, length;
+  std::uint32_t colour;
+};
+
+std::vector<ColourRun> runs(const Raster& r, int x, int y, int dx, int dy) {
+  std::vector<ColourRun> out;
+  for (; x < r.deviceWidth() && y < r.deviceHeight(); x += dx, y += dy) {
+    const std::uint32_t c = r.data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.deviceWidth()) + static_cast<std::size_t>(x)];
+    const int at = dx != 0 ? x : y;
+    if (!out.empty() && out.back().colour == c) {
+      ++out.back().length;
+    } else {
+      out.push_back(ColourRun{at, 1, c});
+    }
+  }
+  return out;
+}
+
+constexpr std::uint32_t argbOf(Color c) { return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+// The board drawn by the game on a canvas at a screen's scale: every grid line, frame side and
+// ring side of one width, cells within one device pixel of each other, and a device pixel of a
+// grid line read back as that line's logical pixel.
+TEST_F(RenderTest, OnScaledScreensLinesFramesAndRingsAreEvenAndCellsAlmostEqual) {
+  for (const double scale : {1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    static_cast<Canvas*>(control("Canvas1"))->allocate(scale);
+    const Raster& r = canvas();
+    EXPECT_LE(std::abs(r.deviceWidth() - 272 * scale), 1.0);
+    EXPECT_LE(std::abs(r.deviceHeight() - 278 * scale), 1.0);
+    setGrid(std::vector<std::string>(9, "000000000"));
+    win().draw_game();
+    win().draw_numbers();
+    win().mark_square(3, 5);
+    win().mark_square(7, 2);  // leaves a white ring in (3, 5)
+
+    for (const bool across : {true, false}) {
+      SCOPED_TRACE(across ? "across" : "down");
+      // Through the middle of row 3 (or column 5): every cell of that line, the ring in (3, 5).
+      const int middle = across ? r.deviceY(75) : r.deviceX(135);
+      const auto line = across ? runs(r, 0, middle, 1, 0) : runs(r, middle, 0, 0, 1);
+      std::vector<ColourRun> black;
+      for (const ColourRun& run : line) {
+        if (run.colour == argbOf(kBlack)) black.push_back(run);
+      }
+      ASSERT_EQ(black.size(), 10u);
+      const int width = black[0].length;
+      EXPECT_EQ(width, std::max(1, static_cast<int>(std::lround(scale))));
+      int smallest = 1 << 20, largest = 0;
+      for (std::size_t i = 0; i < black.size(); ++i) {
+        EXPECT_EQ(black[i].length, width) << "line " << i;
+        // Its device pixels belong to the line's logical pixel, the one before to the cell before.
+        const int logical = static_cast<int>(30 * i);
+        EXPECT_EQ(across ? r.logicalX(black[i].start) : r.logicalY(black[i].start), logical);
+        EXPECT_EQ(across ? r.logicalX(black[i].start + width - 1) : r.logicalY(black[i].start + width - 1), logical);
+        if (i > 0) {
+          EXPECT_EQ(across ? r.logicalX(black[i].start - 1) : r.logicalY(black[i].start - 1), logical - 1);
+          smallest = std::min(smallest, black[i].start - black[i - 1].start);
+          largest = std::max(largest, black[i].start - black[i - 1].start);
+        }
+      }
+      EXPECT_LE(largest - smallest, 1) << "cells of " << smallest << " and " << largest << " device pixels";
+      // Cell (3, 5): black, a white ring side, grey, a white ring side, black.
+      const int before = across ? 4 : 2;  // the grid line before the cell
+      const auto ring =
+          std::find_if(line.begin(), line.end(), [&](const ColourRun& run) { return run.start == black[before].start; });
+      ASSERT_TRUE(ring + 4 < line.end());
+      EXPECT_EQ(ring[1].colour, argbOf(kWhite));
+      EXPECT_EQ(ring[1].length, width);
+      EXPECT_EQ(ring[2].colour, argbOf(kGrey));
+      EXPECT_EQ(ring[3].colour, argbOf(kWhite));
+      EXPECT_EQ(ring[3].length, width);
+    }
+    // The frame of (7, 2), through the middle of its row: both sides one line wide.
+    const auto line = runs(r, 0, r.deviceY(195), 1, 0);
+    const auto frame = std::find_if(line.begin(), line.end(), [](const ColourRun& run) { return run.colour == argbOf(kFrame); });
+    ASSERT_TRUE(frame + 2 < line.end());
+    EXPECT_EQ(frame->start, r.deviceX(31));
+    EXPECT_EQ(frame[0].length, frame[2].length);
+    EXPECT_EQ(frame[0].length, r.deviceX(2) - r.deviceX(1));
+    EXPECT_EQ(frame[2].colour, argbOf(kFrame));
+  }
+}
+
+// At a whole scale every logical pixel is a scale × scale block: the board is the same picture.
+TEST_F(RenderTest, AtAWholeScaleTheBoardIsTheUnscaledOneInBlocks) {
+  setGrid(std::vector<std::string>(9, "000000000"));
+  const auto draw = [&] {
+    win().glob_x = win().glob_y = 0;
+    win().draw_game();
+    win().draw_numbers();
+    win().mark_square(3, 5);
+    win().mark_square(7, 2);
+  };
+  draw();
+  const std::vector<std::uint32_t> unscaled(canvas().data(), canvas().data() + 272 * 278);
+  for (const int scale : {2, 3}) {
+    static_cast<Canvas*>(control("Canvas1"))->allocate(scale);
+    draw();
+    const Raster& r = canvas();
+    ASSERT_EQ(r.deviceWidth(), 272 * scale);
+    ASSERT_EQ(r.deviceHeight(), 278 * scale);
+    int wrong = 0;
+    for (int y = 0; y < r.deviceHeight(); ++y) {
+      for (int x = 0; x < r.deviceWidth(); ++x) {
+        wrong += r.data()[y * r.deviceWidth() + x] != unscaled[static_cast<std::size_t>(y / scale * 272 + x / scale)];
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "scale " << scale;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
@@ -43,6 +46,13 @@ void CanvasWidget::showHelpTag() {
   }
 }
 
+std::optional<QPoint> CanvasWidget::deviceOrigin(const QPointF& deviceOffset) const {
+  const Raster* raster = canvas_ ? canvas_->raster() : nullptr;
+  if (raster == nullptr || std::abs(devicePixelRatioF() - raster->scale()) > 1e-3) return std::nullopt;
+  // The device pixel where the widget begins, which a fractional scale may put inside a pixel.
+  return QPoint(static_cast<int>(std::floor(deviceOffset.x() + 0.5)), static_cast<int>(std::floor(deviceOffset.y() + 0.5)));
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const Raster* raster = canvas_ ? canvas_->raster() : nullptr;
@@ -53,23 +63,74 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   // The raster's own pixels, wrapped and not copied: they are 0xFFRRGGBB, row by row.
   QImage image(reinterpret_cast<const uchar*>(raster->data()), raster->deviceWidth(), raster->deviceHeight(),
                static_cast<qsizetype>(raster->deviceWidth()) * 4, QImage::Format_RGB32);
-  image.setDevicePixelRatio(raster->scale());
-  p.drawImage(QPoint(0, 0), image);
+  // Where the widget's top-left corner lands among the device pixels being painted.
+  const QTransform toDevice = p.deviceTransform();
+  const QPointF offset = toDevice.map(QPointF(0, 0));
+  const std::optional<QPoint> origin = toDevice.type() <= QTransform::TxScale ? deviceOrigin(offset) : std::nullopt;
+  if (origin) {
+    // Device pixel for device pixel, from a whole device pixel: nothing is resampled. White
+    // first, for the sliver of a device pixel that a fractional scale may leave at an edge.
+    p.fillRect(rect(), Qt::white);
+    const qreal ratio = devicePixelRatioF();
+    p.scale(1 / ratio, 1 / ratio);
+    p.drawImage(QPointF(origin->x() - offset.x(), origin->y() - offset.y()), image);
+  } else {
+    // A screen of another scale than the raster's (the window moved to it): Qt scales the picture.
+    image.setDevicePixelRatio(raster->scale());
+    p.drawImage(QPoint(0, 0), image);
+  }
   if (fresh_) {
     fresh_ = false;
     ++frames_;
   }
 }
 
+void CanvasWidget::showEvent(QShowEvent*) {
+  QWindow* handle = window()->windowHandle();
+  if (handle == nullptr || handle == watched_) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = handle;
+  watched_->installEventFilter(this);
+}
+
+bool CanvasWidget::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
+    pointer_ = static_cast<QMouseEvent*>(event)->position();
+  }
+  return false;
+}
+
+QPoint CanvasWidget::canvasPoint(QPointF pos) const {
+  const Raster* raster = canvas_->raster();
+  const qreal ratio = devicePixelRatioF();
+  const QPointF inWindow = mapTo(window(), QPointF(0, 0));
+  // The window's own position of the same pointer, where it is this one unrounded.
+  if (pointer_) {
+    const QPointF exact = *pointer_ - inWindow;
+    if (std::abs(exact.x() - pos.x()) <= 0.501 && std::abs(exact.y() - pos.y()) <= 0.501) pos = exact;
+  }
+  const QPointF offset = inWindow * ratio;
+  if (const std::optional<QPoint> origin = raster ? deviceOrigin(offset) : std::nullopt) {
+    // The device pixel under the pointer, in the raster as paintEvent places it; a pointer on
+    // a whole device pixel may arrive a rounding error below it.
+    const double x = pos.x() * ratio + offset.x() - origin->x();
+    const double y = pos.y() * ratio + offset.y() - origin->y();
+    return QPoint(raster->logicalX(static_cast<int>(std::floor(x + 1e-3))), raster->logicalY(static_cast<int>(std::floor(y + 1e-3))));
+  }
+  return QPoint(std::clamp(static_cast<int>(std::floor(pos.x())), 0, std::max(width() - 1, 0)),
+                std::clamp(static_cast<int>(std::floor(pos.y())), 0, std::max(height() - 1, 0)));
+}
+
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   if (canvas_ == nullptr) return;
-  const QPointF pos = event->position();
-  toolkit::dispatchMouseDown(*canvas_, static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+  const QPoint at = canvasPoint(event->position());
+  toolkit::dispatchMouseDown(*canvas_, at.x(), at.y());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (canvas_ == nullptr) return;
   const QPointF pos = event->position();
   if (!rect().contains(pos.toPoint())) return;
-  toolkit::dispatchMouseMove(*canvas_, static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+  const QPoint at = canvasPoint(pos);
+  toolkit::dispatchMouseMove(*canvas_, at.x(), at.y());
 }

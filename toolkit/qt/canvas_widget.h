@@ -1,8 +1,12 @@
-// The widget that shows a Canvas control: its retained raster as it is, at the raster's device
-// scale, with the pointer events passed on to the canvas's handlers.
+// The widget that shows a Canvas control: its retained raster as it is, one raster pixel on one
+// device pixel of the screen, with the pointer events passed on to the canvas's handlers in
+// logical canvas pixels.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
 
 class Canvas;
 
@@ -23,9 +27,23 @@ class CanvasWidget final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Watches the pointer on the window: Qt hands widgets pointer positions rounded to whole
+  // logical pixels, while the window gets them as the window system gave them, which on a
+  // fractional scale tells the device pixel under the pointer.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The device pixel, in the window's pixels, where the raster's top-left pixel is shown, given
+  // the device position of the widget's top-left corner; nothing when the screen's scale is not
+  // the raster's.
+  std::optional<QPoint> deviceOrigin(const QPointF& deviceOffset) const;
+  // The canvas pixel under a pointer position in the widget, inside the canvas.
+  QPoint canvasPoint(QPointF pos) const;
+
   Canvas* canvas_;
   long long& frames_;
   bool fresh_ = false;  // pixels are waiting for their paint
+  QPointer<QWindow> watched_;
+  std::optional<QPointF> pointer_;  // the last pointer position the window got, in its pixels
 };

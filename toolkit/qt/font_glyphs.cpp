@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,10 +80,11 @@ Glyph renderGlyph(const QFont& font, const QFontMetrics& fm, QChar c) {
 
 }  // namespace
 
-std::shared_ptr<const GlyphSet> renderFontGlyphs(int scale) {
-  scale = std::max(scale, 1);
+std::shared_ptr<const GlyphSet> renderFontGlyphs(double scale) {
+  scale = std::max(scale, 1.0);
   QFont font = boardFont();
-  font.setPixelSize(digitPixelSize(font) * scale);
+  // The font itself at the device size, so that digits are drawn for the screen, never scaled.
+  font.setPixelSize(std::max(1, static_cast<int>(std::floor(digitPixelSize(font) * scale + 0.5))));
   const QFontMetrics fm(font);
   auto set = std::make_shared<GlyphSet>();
   for (int c = 32; c < 127; ++c) set->ascii[static_cast<std::size_t>(c)] = renderGlyph(font, fm, QChar(c));

@@ -20,7 +20,6 @@
 #include <QTranslator>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -61,28 +60,18 @@ void applySettings(QPrinter& printer, const std::string& settings) {
   if (const auto layout = pageLayoutFromText(settings)) printer.setPageLayout(*layout);
 }
 
-// The application's icon, shown by every window: from the icon folders installed beside the
-// program (<prefix>/bin and <prefix>/share/icons), else from desktop/icons of the source tree
-// when the program runs from a build folder inside it, else from the desktop's icon theme.
+// The application's icon, shown by every window: compiled into the program (the resource
+// bsudoku_icons), so that it shows wherever the program is built or installed.
 QIcon applicationIcon() {
-  const QString id = QStringLiteral("org.brovanesudoku.BrovaneSudoku");
-  const QString bin = QCoreApplication::applicationDirPath();
   QIcon icon;
   for (const int size : {48, 128, 256}) {
-    const QString n = QString::number(size);
-    for (const QString& path : {bin + "/../share/icons/hicolor/" + n + "x" + n + "/apps/" + id + ".png",
-                                bin + "/../desktop/icons/bsudoku-" + n + ".png"}) {
-      if (QFileInfo::exists(path)) {
-        icon.addFile(path, QSize(size, size));
-        break;
-      }
-    }
+    icon.addFile(QStringLiteral(":/icons/bsudoku-%1.png").arg(size), QSize(size, size));
   }
-  return icon.isNull() ? QIcon::fromTheme(id) : icon;
+  return icon;
 }
 
-std::map<int, std::shared_ptr<const GlyphSet>>& glyphCache() {
-  static std::map<int, std::shared_ptr<const GlyphSet>> cache;
+std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
+  static std::map<double, std::shared_ptr<const GlyphSet>> cache;
   return cache;
 }
 
@@ -129,9 +118,10 @@ std::unique_ptr<Backend> makeQtBackend(int& argc, char** argv) { return std::mak
 std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window) { return std::make_unique<QtWindowPeer>(*this, window); }
 
 void QtBackend::prepareCanvas(Canvas& canvas) {
-  // Whole device pixels per logical pixel, so that a scaled screen shows a sharp board.
-  const int scale = std::max(1, static_cast<int>(std::ceil(qApp->devicePixelRatio() - 0.001)));
-  canvas.allocate(scale);
+  // The screen's own device pixels, whole or fractional per logical pixel: the raster draws
+  // every shape onto them, so that a scaled screen shows a sharp board.
+  canvas.allocate(qApp->devicePixelRatio());
+  const double scale = canvas.raster()->scale();
   auto& glyphs = glyphCache()[scale];
   if (!glyphs) glyphs = renderFontGlyphs(scale);
   canvas.raster()->setGlyphs(glyphs);
