@@ -244,6 +244,11 @@ App::App(const Compositor& compositor, const AppOptions& options) {
     unsetenv("DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
     setenv("XDG_SESSION_TYPE", "wayland", 1);
+    // Qt's Wayland platform and the Wayland client library keep allocations to the end of the
+    // process whose stacks end inside those libraries, so the leak checker of a sanitizer build
+    // cannot tell them from the game's own; the game's leaks are checked by every X11 test.
+    const char* asan = getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":detect_leaks=0").c_str(), 1);
     // A path: the program keeps a runtime folder of its own.
     setenv("WAYLAND_DISPLAY", (compositor.runtimeDirectory() + "/" + compositor.socket()).c_str(), 1);
   });

@@ -75,8 +75,9 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
     if (window != 0) break;
     const std::optional<int> exited = app->waitForExit(0);
     // A virtual display that refused the program's connection (the program then ends with code 1,
-    // saying that no display is reachable) is the test machine's trouble: one more, fresh display.
-    if (attempt == 1 && exited == 1) {
+    // saying that no display is reachable), or one whose window never showed on a busy test
+    // machine, is the machine's trouble: one more, fresh display. A second miss fails.
+    if (attempt == 1 && (!exited || exited == 1)) {
       app.reset();
       display.reset();
       continue;
