@@ -154,4 +154,18 @@ class Fenster1 final : public Window {
     static constexpr std::uint32_t kKnown = 1U << 16;
   };
   std::array<BrutePaintedRow, 9> brute_painted{};
+  // Every row of brute_painted is known: the last repaint of this search checked all nine rows
+  // and each was of the usual ten characters.
+  bool brute_paintedAll = false;
+
+  // The search over a grid whose nine rows all have the usual ten characters, which writing
+  // cells in place keeps so: the digits that each row (its pad included), column and box holds
+  // are kept as sets, so that trying a candidate reads three words, and only the row of the
+  // cell just written can differ from the last repaint. Cells 1 to 81; the units are those of
+  // the grid as it is at the call.
+  struct BruteUnits;
+  void brute_search_usual(StringArray& candidates, int n, StringArray& grid, BruteUnits& units);
+  // brute_draw_numbers for a grid of which only the cell at (column, row) can differ from the
+  // last repaint of this search; none for column 0.
+  void brute_draw_changed_cell(const StringArray& grid, int column, int row);
 };

@@ -206,7 +206,43 @@ void writeCell(StringArray& grid, int row, int column, char digit) {
   }
 }
 
+// Whether rows 1 to 9 of a grid all have the usual ten characters.
+bool usualRows(const StringArray& grid) {
+  if (grid.size() < 10) return false;
+  for (std::size_t r = 1; r <= 9; ++r) {
+    if (grid[r].size() != 10) return false;
+  }
+  return true;
+}
+
+// The bit of a digit character "1" to "9" in a set of digits; 0 for any other character.
+inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
+
+// The box (0 to 8) of the cell at (column, row).
+inline int boxOf(int column, int row) { return 3 * ((row - 1) / 3) + (column - 1) / 3; }
+
 }  // namespace
+
+// The digits (as bits 1 to 9) that each row string (its pad included), column and box of a
+// usual grid holds.
+struct Fenster1::BruteUnits {
+  std::array<unsigned, 10> row{};     // [r], r = 1 … 9
+  std::array<unsigned, 10> column{};  // [c], c = 1 … 9
+  std::array<unsigned, 9> box{};      // [b], b = 0 … 8
+
+  explicit BruteUnits(const StringArray& grid) {
+    for (int r = 1; r <= 9; ++r) {
+      const std::string& line = grid[static_cast<std::size_t>(r)];
+      row[static_cast<std::size_t>(r)] |= digitBit(line[0]);
+      for (int c = 1; c <= 9; ++c) {
+        const unsigned bit = digitBit(line[static_cast<std::size_t>(c)]);
+        row[static_cast<std::size_t>(r)] |= bit;
+        column[static_cast<std::size_t>(c)] |= bit;
+        box[static_cast<std::size_t>(boxOf(c, r))] |= bit;
+      }
+    }
+  }
+};
 
 bool Fenster1::AblageLsen_Action() {
   brute_start();
@@ -237,10 +273,16 @@ void Fenster1::brute_start() {
   activate_beavels(last);
   flag_bruteSolved = false;
   brute_painted.fill(BrutePaintedRow{});
+  brute_paintedAll = false;
   brute_recursion(candidates, 1, grid);
 }
 
 void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid) {
+  if (n >= 1 && n <= 81 && usualRows(grid)) {
+    BruteUnits units(grid);
+    brute_search_usual(candidates, n, grid, units);
+    return;
+  }
   const int row = (n - 1) / 9 + 1;
   const int column = (n - 1) % 9 + 1;
   const std::string& e = rowOf(candidates, n);
@@ -280,6 +322,69 @@ void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid
     RuntimeMsgBox("Gelöst ...");
   }
   if (!flag_bruteSolved && n < 82) brute_recursion(candidates, n + 1, grid);
+}
+
+void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& grid, BruteUnits& units) {
+  const int row = (n - 1) / 9 + 1;
+  const int column = (n - 1) % 9 + 1;
+  const std::string& e = rowOf(candidates, n);
+  if (e.empty()) return;  // an open cell without any possible digit: this branch is dead
+  char& cell = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (cell == '0') {
+    unsigned& inRow = units.row[static_cast<std::size_t>(row)];
+    unsigned& inColumn = units.column[static_cast<std::size_t>(column)];
+    unsigned& inBox = units.box[static_cast<std::size_t>(boxOf(column, row))];
+    // An open cell: each candidate in turn, a single one as well, as brute_recursion does.
+    for (const char c : e) {
+      const unsigned bit = digitBit(c);
+      // A character that is no digit is never in the sets: the rules read the rows for it.
+      const bool possible = bit != 0 ? cell == '0' && ((inRow | inColumn | inBox) & bit) == 0
+                                     : *possibleInUsualRows(grid, column, row, c);
+      if (possible) {
+        // Only a digit that none of the cell's units held is written, so taking it out again
+        // leaves none of them holding it.
+        cell = c;
+        inRow ^= bit;
+        inColumn ^= bit;
+        inBox ^= bit;
+        brute_draw_changed_cell(grid, column, row);
+        if (n == 81) {
+          brute_solved(grid);
+          RuntimeBeep();
+          RuntimeMsgBox("Gelöst ...");
+        }
+        if (!flag_bruteSolved) {
+          if (n < 81) {
+            brute_search_usual(candidates, n + 1, grid, units);
+          } else {
+            brute_recursion(candidates, n + 1, grid);
+          }
+          if (!flag_bruteSolved) {
+            cell = '0';
+            inRow ^= bit;
+            inColumn ^= bit;
+            inBox ^= bit;
+            brute_draw_changed_cell(grid, column, row);
+          }
+        }
+      }
+      RuntimeBackgroundTask();
+    }
+    return;
+  }
+  // A settled cell: nothing is placed or tested, and nothing changed since the last repaint.
+  brute_draw_changed_cell(grid, 0, 0);
+  if (n == 81) {
+    brute_solved(grid);
+    RuntimeBeep();
+    RuntimeMsgBox("Gelöst ...");
+  }
+  if (flag_bruteSolved) return;
+  if (n < 81) {
+    brute_search_usual(candidates, n + 1, grid, units);
+  } else {
+    brute_recursion(candidates, n + 1, grid);
+  }
 }
 
 bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit) {
@@ -326,6 +431,31 @@ void Fenster1::brute_draw_numbers(const StringArray& grid) {
       RuntimeBackgroundTask();
     }
   }
+  brute_paintedAll = std::all_of(brute_painted.begin(), brute_painted.end(),
+                                 [](const BrutePaintedRow& painted) { return painted.tail != 0; });
+  WindowForceUpdateFrontBuffer(this);
+  RuntimeShowWindow(this);
+}
+
+// The same repaint as brute_draw_numbers, with the same yields, looking only at the cell that
+// can have changed once every row's last painting is known.
+void Fenster1::brute_draw_changed_cell(const StringArray& grid, int column, int row) {
+  if (!brute_paintedAll) {
+    brute_draw_numbers(grid);
+    return;
+  }
+  if (column >= 1 && column <= 9 && row >= 1 && row <= 9) {
+    BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(row - 1)];
+    const std::string& line = grid[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    const char before = paintedCell(painted, at);
+    if (line[at] != before) {
+      paintSolverCell(this, canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), line, at, row,
+                      !isDigit(before));
+      painted = BrutePaintedRow{headOf(line.data()), tailOf(line.data()) | BrutePaintedRow::kKnown};
+    }
+  }
+  RuntimeBackgroundTask(9);  // one for each row, as brute_draw_numbers passes them
   WindowForceUpdateFrontBuffer(this);
   RuntimeShowWindow(this);
 }

@@ -52,11 +52,6 @@ Glyph box(double scale) {
 
 }  // namespace
 
-const Glyph& GlyphSet::glyph(char32_t c) const {
-  if (c >= 32 && c < 128) return ascii[c];
-  return fallback;
-}
-
 std::shared_ptr<const GlyphSet> builtinGlyphs(double scale) {
   if (!(scale >= 1)) scale = 1;
   auto set = std::make_shared<GlyphSet>();

@@ -22,7 +22,7 @@ struct GlyphSet {
   Glyph fallback;                // every character outside printable ASCII
   int lineHeight = 0;            // device pixels from one baseline to the next
 
-  const Glyph& glyph(char32_t c) const;
+  const Glyph& glyph(char32_t c) const { return c >= 32 && c < 128 ? ascii[c] : fallback; }
 };
 
 // The built-in set at a device scale: digits seven logical pixels wide and eleven high,

@@ -104,29 +104,55 @@ void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {
   glyphs_ = std::move(glyphs);
 }
 
+inline Raster::Area Raster::textArea(std::string_view text, int x, int baseline) const {
+  if (text.size() == 1 && x >= 0 && x <= width_ && baseline >= 0 && baseline <= height_) {
+    // One plain character with its origin on the buffer, the board's every digit: its glyph's
+    // box, clipped, with no layout.
+    const auto ch = static_cast<unsigned char>(text[0]);
+    if (ch < 0x80 && ch != '\r' && ch != '\n') {
+      const Glyph& g = glyphs_->glyph(ch);
+      const int gx = edgeX_[static_cast<std::size_t>(x)] + g.left;
+      const int gy = edgeY_[static_cast<std::size_t>(baseline)] - g.top;
+      const Area area{std::max(gx, 0), std::max(gy, 0), std::min(gx + g.width, deviceWidth()),
+                      std::min(gy + g.height, deviceHeight())};
+      return area.empty() ? Area{} : area;
+    }
+  }
+  return laidOutArea(text, x, baseline);
+}
+
 // ---- Recording ------------------------------------------------------------------------------
 
-void Raster::fillRect(int x, int y, int w, int h, Color c) {
-  const Area area = deviceArea(x, y, w, h);
-  if (area.empty()) return;
+// The cell filled again with the fill that made it: everything it held is covered, so only
+// this fill remains. This is the solver's step, and it costs no pixel.
+inline void Raster::refill(Cell& cell, const Rect& rect, Color c) {
   dirty_ = true;
-  if (drawing_ == Drawing::Immediate) {
-    paintRect(x, y, w, h, c);
+  cell.made = rect;
+  cell.ops[0] = fillOp(rect, c);
+  cell.count = 1;
+  queue(cell);
+}
+
+void Raster::fillRect(int x, int y, int w, int h, Color c) {
+  const Rect rect{x, y, w, h};
+  if (Cell* cell = cellMadeBy(rect)) {
+    refill(*cell, rect, c);
     return;
   }
-  Op op;
-  op.color = c;
-  op.x = x;
-  op.y = y;
-  op.w = w;
-  op.h = h;
+  fillAnew(rect, c);
+}
+
+void Raster::fillAnew(const Rect& rect, Color c) {
+  const Area area = deviceArea(rect.x, rect.y, rect.w, rect.h);
+  if (area.empty()) return;
+  if (drawing_ == Drawing::Immediate) {
+    dirty_ = true;
+    paintRect(rect.x, rect.y, rect.w, rect.h, c);
+    return;
+  }
   if (Cell* cell = cellAt(area.x0, area.y0)) {
     if (cell->area == area) {
-      // The cell filled again: everything it held is covered, so only this fill remains. This
-      // is the solver's step, and it costs no pixel.
-      cell->ops[0] = op;
-      cell->count = 1;
-      queue(*cell);
+      refill(*cell, rect, c);  // made by another rectangle that covers the same pixels
       return;
     }
     if (cell->area.contains(area)) {
@@ -136,7 +162,8 @@ void Raster::fillRect(int x, int y, int w, int h, Color c) {
       release(*cell);
     }
   }
-  fillOutsideCells(area, op);
+  dirty_ = true;
+  fillOutsideCells(area, fillOp(rect, c));
 }
 
 void Raster::drawRect(int x, int y, int w, int h, Color c, int penWidth, int penHeight) {
@@ -153,25 +180,33 @@ void Raster::drawString(std::string_view text, int x, int baseline, Color c) {
   const Area area = textArea(text, x, baseline);
   if (area.empty()) return;
   dirty_ = true;
-  if (drawing_ == Drawing::Immediate) {
-    paintString(text, x, baseline, c);
-    return;
-  }
-  if (text.size() <= kTextCapacity) {
+  if (drawing_ == Drawing::Deferred && text.size() <= kTextCapacity) {
     Cell* cell = cellAt(area.x0, area.y0);
     if (cell != nullptr && cell->area.contains(area)) {
-      Op op;
+      // Written in its place behind what the cell holds: a digit is one character, and no
+      // general copy is made for it.
+      if (cell->count == kOpsPerCell) settleCell(*cell);
+      Op& op = cell->ops[cell->count++];
+      op = Op{};
       op.text = true;
       op.length = static_cast<std::uint8_t>(text.size());
       op.color = c;
       op.x = x;
       op.y = baseline;
-      std::copy(text.begin(), text.end(), op.chars.begin());
-      append(*cell, op);
+      if (text.size() == 1) {
+        op.chars[0] = text[0];
+      } else {
+        std::copy(text.begin(), text.end(), op.chars.begin());
+      }
+      queue(*cell);
       return;
     }
   }
-  settleWithin(area);
+  drawStringAtOnce(text, x, baseline, c, area);
+}
+
+void Raster::drawStringAtOnce(std::string_view text, int x, int baseline, Color c, const Area& area) {
+  if (drawing_ == Drawing::Deferred) settleWithin(area);
   paintString(text, x, baseline, c);
 }
 
@@ -187,22 +222,10 @@ void Raster::settle() const {
 
 // ---- Cells ----------------------------------------------------------------------------------
 
-Raster::Cell* Raster::cellAt(int x, int y) {
-  if (owner_.empty()) return nullptr;
-  const std::uint16_t id = owner_[static_cast<std::size_t>(y) * static_cast<std::size_t>(deviceWidth()) + static_cast<std::size_t>(x)];
-  return id == 0 ? nullptr : &cells_[id - 1u];
-}
-
 void Raster::queue(Cell& cell) const {
   if (cell.queued) return;
   cell.queued = true;
   pending_.push_back(static_cast<std::uint16_t>(&cell - cells_.data()));
-}
-
-void Raster::append(Cell& cell, const Op& op) {
-  if (cell.count == kOpsPerCell) settleCell(cell);
-  cell.ops[cell.count++] = op;
-  queue(cell);
 }
 
 void Raster::settleCell(Cell& cell) const {
@@ -252,6 +275,7 @@ void Raster::fillOutsideCells(const Area& area, const Op& op) {
   }
   Cell& cell = cells_[index];
   cell.area = area;
+  cell.made = Rect{op.x, op.y, op.w, op.h};
   cell.live = true;
   cell.ops[0] = op;
   cell.count = 1;
@@ -310,7 +334,7 @@ void Raster::layOut(std::string_view text, int x, int baseline, Visit&& visit) c
   }
 }
 
-Raster::Area Raster::textArea(std::string_view text, int x, int baseline) const {
+Raster::Area Raster::laidOutArea(std::string_view text, int x, int baseline) const {
   long x0 = deviceWidth();
   long y0 = deviceHeight();
   long x1 = 0;

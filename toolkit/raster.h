@@ -117,9 +117,19 @@ class Raster final : public Surface {
     std::array<char, kTextCapacity> chars{};
   };
 
+  // A rectangle in logical coordinates, as a fill names it.
+  struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+  };
+
   static constexpr std::size_t kOpsPerCell = 4;
   struct Cell {
     Area area;
+    Rect made;  // the fill that made the cell: the same fill again covers exactly its area
     std::array<Op, kOpsPerCell> ops;
     std::uint8_t count = 0;  // ops recorded and not yet rasterised
     bool live = false;       // the slot holds a cell
@@ -135,8 +145,10 @@ class Raster final : public Surface {
   long textOrigin(int v, const std::vector<int>& edges) const;
   // The clipped device area of a logical rectangle.
   Area deviceArea(int x, int y, int w, int h) const;
-  // The device area that a text's glyph boxes cover, clipped; empty if none lands.
+  // The device area that a text's glyph boxes cover, clipped; empty if none lands. One plain
+  // character at an origin on the buffer is read from its glyph; other text is laid out.
   Area textArea(std::string_view text, int x, int baseline) const;
+  Area laidOutArea(std::string_view text, int x, int baseline) const;
   // Calls visit(glyph, left, top) with device coordinates for every glyph of a text.
   template <class Visit>
   void layOut(std::string_view text, int x, int baseline, Visit&& visit) const;
@@ -148,11 +160,29 @@ class Raster final : public Surface {
   void paint(const Op& op) const;
 
   // The cell that holds device pixel (x, y), or nullptr.
-  Cell* cellAt(int x, int y);
+  Cell* cellAt(int x, int y) {
+    if (owner_.empty()) return nullptr;
+    const std::uint16_t id = owner_[static_cast<std::size_t>(y) * static_cast<std::size_t>(deviceWidth()) + static_cast<std::size_t>(x)];
+    return id == 0 ? nullptr : &cells_[id - 1u];
+  }
+  // The cell that a fill of this rectangle made, or nullptr: the cheap question that every
+  // fill asks first, since filling a cell again is by far the most common drawing.
+  Cell* cellMadeBy(const Rect& rect) {
+    if (owner_.empty() || static_cast<unsigned>(rect.x) >= static_cast<unsigned>(width_) ||
+        static_cast<unsigned>(rect.y) >= static_cast<unsigned>(height_)) {
+      return nullptr;
+    }
+    Cell* cell = cellAt(edgeX_[static_cast<std::size_t>(rect.x)], edgeY_[static_cast<std::size_t>(rect.y)]);
+    return cell != nullptr && cell->made == rect ? cell : nullptr;
+  }
+  // A fill of the cell that cellMadeBy found (or of the same pixels).
+  void refill(Cell& cell, const Rect& rect, Color c);
+  // A fill that no cell was made by.
+  void fillAnew(const Rect& rect, Color c);
+  // Text that no cell takes: drawn into the pixels at once, over what lies below it.
+  void drawStringAtOnce(std::string_view text, int x, int baseline, Color c, const Area& area);
   // Puts a cell in the list of those that settle() rasterises.
   void queue(Cell& cell) const;
-  // Records an op in a cell, behind what it holds.
-  void append(Cell& cell, const Op& op);
   // Rasterises what a cell holds; the cell stays.
   void settleCell(Cell& cell) const;
   // Forgets a cell and what it holds.
@@ -163,6 +193,15 @@ class Raster final : public Surface {
   // A fill that no cell holds as it is: it swallows the cells it covers and becomes a cell of
   // its own, or, where it meets a cell only in part, is drawn at once.
   void fillOutsideCells(const Area& area, const Op& op);
+  static Op fillOp(const Rect& rect, Color c) {
+    Op op;
+    op.color = c;
+    op.x = rect.x;
+    op.y = rect.y;
+    op.w = rect.w;
+    op.h = rect.h;
+    return op;
+  }
 
   int width_;
   int height_;

@@ -152,3 +152,11 @@ void yieldSlow();
 inline void RuntimeBackgroundTask() {
   if (--toolkit::detail::yieldCountdown == 0) toolkit::detail::yieldSlow();
 }
+// `count` yield points in a row with nothing done between them, at the cost of one.
+inline void RuntimeBackgroundTask(unsigned count) {
+  if (toolkit::detail::yieldCountdown > count) {
+    toolkit::detail::yieldCountdown -= count;
+  } else {
+    toolkit::detail::yieldSlow();
+  }
+}

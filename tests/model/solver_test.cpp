@@ -383,6 +383,41 @@ TEST_F(SolverTest, RowStringsOfOtherLengthsAreReadWithinBounds) {
   }
 }
 
+TEST_F(SolverTest, SearchAppliesTheRulesToAnyCandidates) {
+  // The search called with candidates of its caller's choosing, which it must test by the same
+  // rules as brute_ret_possible: a pad that holds a digit counts for its row, and a character
+  // that is no digit is tested against the rows like any other.
+  struct Case {
+    const char* what;
+    char pad;           // of row 1
+    std::string first;  // candidates of cell 1; every other cell: all nine digits
+    std::string solution;  // "" for none
+  };
+  const std::string rowOneOpen = std::string(9, '0') + kSolved.substr(9);
+  const Case cases[] = {
+      {"the usual pad", '0', "123456789", kSolved},
+      {"a pad holding the only digit that fits (1,1)", '1', "123456789", ""},
+      {"a character that is no digit", '0', "x", "x" + kSolved.substr(1)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    StringArray grid = gridOf(rowOneOpen);
+    grid[1][0] = c.pad;
+    StringArray candidates(83, "123456789");
+    candidates[1] = c.first;
+    win().flag_bruteSolved = false;
+    win().brute_recursion(candidates, 1, grid);
+    if (c.solution.empty()) {
+      EXPECT_FALSE(win().flag_bruteSolved) << c.what;
+      EXPECT_TRUE(backend().messages.empty()) << c.what;
+      EXPECT_EQ(grid[1], std::string(1, c.pad) + std::string(9, '0')) << c.what;
+    } else {
+      EXPECT_TRUE(win().flag_bruteSolved) << c.what;
+      EXPECT_EQ(feldCells(), c.solution) << c.what;
+    }
+  }
+}
+
 // Whether a digit may go into a cell, by the search's rules read character by character within
 // bounds: the cell holds "0", and the digit is neither in the row string (its pad included), nor
 // at that position of any row, nor in the box. Whatever the rows' lengths.
