@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,17 +142,11 @@ class Fenster1 final : public Window {
   // of the surface: the board canvas at (0, 0), the printed page at its margin.
   void draw_grid(Graphics* g, int left, int top);
 
-  // What the solver's last repaint left on the board, per row: the row string it painted, if
-  // known. Forgotten at the start of every search, since anything may have been drawn on the
-  // board since the last one, and for a row string of unusual length, which is painted whole.
-  // The ten characters are held as two words, the last two characters with a mark of being
-  // known, so that the check of a row against them is two compares.
-  struct BrutePaintedRow {
-    std::uint64_t head = 0;  // characters 0 to 7, in memory order
-    std::uint32_t tail = 0;  // characters 8 and 9, and kKnown; 0 while not known
-    static constexpr std::uint32_t kKnown = 1U << 16;
-  };
-  std::array<BrutePaintedRow, 9> brute_painted{};
+  // What the solver's last repaint left on the board, per row: the row string it painted, or
+  // empty while not known. Forgotten at the start of every search, since anything may have been
+  // drawn on the board since the last one; a row string of unusual length is not remembered
+  // and is painted whole.
+  std::array<std::string, 9> brute_painted;
   // Every row of brute_painted is known: the last repaint of this search checked all nine rows
   // and each was of the usual ten characters.
   bool brute_paintedAll = false;

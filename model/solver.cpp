@@ -2,10 +2,6 @@
 // order that draws every placement and removal on the board.
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <optional>
 
 #include "model/basic.h"
 #include "model/fenster1.h"
@@ -19,15 +15,7 @@ namespace {
 
 const std::string kNoRow;
 
-// Every character as a one-character text, so that trying a digit builds no string.
-const std::array<std::string, 256> kOneChar = [] {
-  std::array<std::string, 256> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::string(1, static_cast<char>(i));
-  return texts;
-}();
-
-// Row r of a solver grid, or an empty text outside it (the hot path's own Elem, which the
-// compiler inlines).
+// Row r of a solver grid, or an empty text outside it (Elem without a copy).
 inline const std::string& rowOf(const StringArray& grid, int r) {
   return r >= 0 && static_cast<std::size_t>(r) < grid.size() ? grid[static_cast<std::size_t>(r)] : kNoRow;
 }
@@ -41,130 +29,43 @@ inline int charAt(const std::string& s, long pos) {
 // True for the characters that a repaint draws in their cell: "1" to "9".
 inline bool isDigit(char c) { return c >= '1' && c <= '9'; }
 
-// The first eight and the last two of the ten characters at p, as painted rows hold them.
-inline std::uint64_t headOf(const char* p) {
-  std::uint64_t head;
-  std::memcpy(&head, p, 8);
-  return head;
-}
-inline std::uint32_t tailOf(const char* p) {
-  std::uint16_t tail;
-  std::memcpy(&tail, p + 8, 2);
-  return tail;
-}
-
-// Whether a row string holds exactly the ten characters that the solver last painted for it.
-// Two loads and two compares: every repaint asks this of all nine rows.
-template <class Painted>
-inline bool paintedAlready(const Painted& painted, const std::string& row) {
-  return row.size() == 10 && headOf(row.data()) == painted.head && (tailOf(row.data()) | Painted::kKnown) == painted.tail;
-}
-
-// The character at position `at` (0 to 9) of a painted row.
-template <class Painted>
-inline char paintedCell(const Painted& painted, std::size_t at) {
-  std::array<char, 10> cells;
-  const auto tail = static_cast<std::uint16_t>(painted.tail);
-  std::memcpy(cells.data(), &painted.head, 8);
-  std::memcpy(cells.data() + 8, &tail, 2);
-  return cells[at];
-}
-
-// The columns (bits 1 to 9) whose character differs between a painted row and a row string of
-// ten characters.
-template <class Painted>
-inline unsigned differingColumns(const Painted& painted, const std::string& row) {
-  // The differing bytes of the first eight, the pad left out; usually there is one.
-  std::uint64_t x = (painted.head ^ headOf(row.data())) & ~std::uint64_t{0xFF};
-  unsigned mask = 0;
-  while (x != 0) {
-    const int byte = std::countr_zero(x) / 8;  // the byte's place in the word, low first
-    mask |= 1U << (std::endian::native == std::endian::little ? byte : 7 - byte);
-    x &= ~(std::uint64_t{0xFF} << (8 * byte));
-  }
-  mask |= static_cast<unsigned>(paintedCell(painted, 8) != row[8]) << 8;
-  mask |= static_cast<unsigned>(paintedCell(painted, 9) != row[9]) << 9;
-  return mask;
+// Whether the row string is the one the last repaint of this search painted on its board row.
+// Only rows of the usual ten characters are remembered; any other row is painted whole.
+inline bool paintedAlready(const std::string& painted, const std::string& row) {
+  return row.size() == 10 && painted == row;
 }
 
 // Paints the cell at position `at` of row string `row`, board row i, as a full repaint in the
 // solver's colour would: grey, and its digit if it holds one. A cell left grey by the search
-// (`grey`) needs no new grey.
+// (`grey`) needs no new grey. The window is shown and the pen set once for the cell: nothing
+// between its two shapes can hide the window or change the pen.
 inline void paintSolverCell(Window* window, Graphics* g, const std::string& row, std::size_t at, int i, bool grey) {
   const char ch = row[at];
   const int x0 = board::cellX(static_cast<int>(at));
   const int y0 = board::cellY(i);
+  RuntimeShowWindow(window);
+  graphicsPenHeightSetter(g, 1);
+  graphicsPenWidthSetter(g, 1);
   if (!grey) {
-    RuntimeShowWindow(window);
-    graphicsPenHeightSetter(g, 1);
-    graphicsPenWidthSetter(g, 1);
     graphicsForeColorSetter(g, board::kCellBackground);
     const board::Rect cell = board::interior(x0, y0);
     RuntimeGraphicsFillRect(g, cell.x, cell.y, cell.width, cell.height);
   }
   if (isDigit(ch)) {
-    RuntimeShowWindow(window);
-    graphicsPenHeightSetter(g, 1);
-    graphicsPenWidthSetter(g, 1);
     graphicsForeColorSetter(g, board::kSolverDigit);
     RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), board::digitX(x0), board::digitY(y0), 0);
   }
-  RuntimeShowWindow(window);
   RuntimeBackgroundTask();
-}
-
-// Whether character d occurs among the ten characters at p: eight of them at once, as the
-// bytes of one word, then the last two.
-inline bool inTen(const char* p, char d) {
-  std::uint64_t word;
-  std::memcpy(&word, p, 8);
-  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(d));
-  const bool inHead = ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
-  return inHead || p[8] == d || p[9] == d;
-}
-
-// brute_ret_possible for rows of the usual ten characters (a pad and nine cells), read
-// directly, because the search asks it for every candidate it tries. The answer is the
-// conjunction of the same tests as the general rules make, so a test that fails here fails there
-// too; only when every row is usual does "possible" stand. Nothing when a row is not usual.
-inline std::optional<bool> possibleInUsualRows(const StringArray& grid, int column, int row, char d) {
-  if (grid.size() < 10 || column < 1 || column > 9 || row < 1 || row > 9) return std::nullopt;
-  const std::string* rows = grid.data();
-  const std::string& line = rows[row];
-  if (line.size() != 10) return std::nullopt;
-  const auto at = static_cast<std::size_t>(column);
-  if (line[at] != '0') return false;
-  if (inTen(line.data(), d)) return false;  // the pad counts, as for any row
-  for (std::size_t r = 1; r <= 9; ++r) {
-    if (rows[r].size() != 10) return std::nullopt;
-    if (rows[r][at] == d) return false;
-  }
-  const auto top = static_cast<std::size_t>(3 * ((row - 1) / 3) + 1);
-  const auto left = static_cast<std::size_t>(3 * ((column - 1) / 3) + 1);
-  for (std::size_t r = top; r < top + 3; ++r) {
-    const char* s = rows[r].data() + left;
-    if (s[0] == d || s[1] == d || s[2] == d) return false;
-  }
-  return true;
 }
 
 // Paints the cells of board row i whose character differs from what the last repaint left
 // there (`painted`), or all of them when that is not known, and remembers the row.
-template <class Painted>
-void repaintRow(Window* window, Graphics* g, const std::string& row, int i, Painted& painted) {
-  const bool usual = row.size() == 10;
-  const bool known = painted.tail != 0;
-  if (usual && known) {
-    for (unsigned changed = differingColumns(painted, row); changed != 0; changed &= changed - 1) {
-      const auto at = static_cast<std::size_t>(std::countr_zero(changed));
-      paintSolverCell(window, g, row, at, i, !isDigit(paintedCell(painted, at)));
-    }
-  } else {
-    for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
-      paintSolverCell(window, g, row, at, i, known && at < 10 && !isDigit(paintedCell(painted, at)));
-    }
+void repaintRow(Window* window, Graphics* g, const std::string& row, int i, std::string& painted) {
+  for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
+    const bool known = at < painted.size();
+    if (!known || painted[at] != row[at]) paintSolverCell(window, g, row, at, i, known && !isDigit(painted[at]));
   }
-  painted = usual ? Painted{headOf(row.data()), tailOf(row.data()) | Painted::kKnown} : Painted{};
+  painted = row.size() == 10 ? row : std::string();
 }
 
 // Marks the digits 1 to 9 that occur among the characters of `text`.
@@ -221,6 +122,14 @@ inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
 // The box (0 to 8) of the cell at (column, row).
 inline int boxOf(int column, int row) { return 3 * ((row - 1) / 3) + (column - 1) / 3; }
 
+// The end of a search that filled the last cell: the grid becomes feld, with a beep and the
+// message.
+void announceSolved(Fenster1& window, const StringArray& grid) {
+  window.brute_solved(grid);
+  RuntimeBeep();
+  RuntimeMsgBox("Gelöst ...");
+}
+
 }  // namespace
 
 // The digits (as bits 1 to 9) that each row string (its pad included), column and box of a
@@ -272,7 +181,7 @@ void Fenster1::brute_start() {
   // The digit buttons end as the candidates of the last cell examined leave them.
   activate_beavels(last);
   flag_bruteSolved = false;
-  brute_painted.fill(BrutePaintedRow{});
+  brute_painted.fill(std::string());
   brute_paintedAll = false;
   brute_recursion(candidates, 1, grid);
 }
@@ -291,17 +200,10 @@ void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid
     // An open cell: each candidate in turn, a single one as well, so that no cell of a
     // reported solution stays empty.
     for (const char c : e) {
-      // The direct reads of usual rows answer here without a call; brute_ret_possible (which
-      // begins with the same reads) for any other grid.
-      const std::optional<bool> usual = possibleInUsualRows(grid, column, row, c);
-      if (usual ? *usual : brute_ret_possible(column, row, grid, kOneChar[static_cast<unsigned char>(c)])) {
+      if (brute_ret_possible(column, row, grid, std::string(1, c))) {
         writeCell(grid, row, column, c);
         brute_draw_numbers(grid);
-        if (n == 81) {
-          brute_solved(grid);
-          RuntimeBeep();
-          RuntimeMsgBox("Gelöst ...");
-        }
+        if (n == 81) announceSolved(*this, grid);
         if (!flag_bruteSolved) {
           if (n < 82) brute_recursion(candidates, n + 1, grid);
           if (!flag_bruteSolved) {
@@ -316,11 +218,7 @@ void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid
   }
   // A settled cell: nothing is placed or tested.
   brute_draw_numbers(grid);
-  if (n == 81) {
-    brute_solved(grid);
-    RuntimeBeep();
-    RuntimeMsgBox("Gelöst ...");
-  }
+  if (n == 81) announceSolved(*this, grid);
   if (!flag_bruteSolved && n < 82) brute_recursion(candidates, n + 1, grid);
 }
 
@@ -339,7 +237,7 @@ void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& g
       const unsigned bit = digitBit(c);
       // A character that is no digit is never in the sets: the rules read the rows for it.
       const bool possible = bit != 0 ? cell == '0' && ((inRow | inColumn | inBox) & bit) == 0
-                                     : *possibleInUsualRows(grid, column, row, c);
+                                     : brute_ret_possible(column, row, grid, std::string(1, c));
       if (possible) {
         // Only a digit that none of the cell's units held is written, so taking it out again
         // leaves none of them holding it.
@@ -348,11 +246,7 @@ void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& g
         inColumn ^= bit;
         inBox ^= bit;
         brute_draw_changed_cell(grid, column, row);
-        if (n == 81) {
-          brute_solved(grid);
-          RuntimeBeep();
-          RuntimeMsgBox("Gelöst ...");
-        }
+        if (n == 81) announceSolved(*this, grid);
         if (!flag_bruteSolved) {
           if (n < 81) {
             brute_search_usual(candidates, n + 1, grid, units);
@@ -374,11 +268,7 @@ void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& g
   }
   // A settled cell: nothing is placed or tested, and nothing changed since the last repaint.
   brute_draw_changed_cell(grid, 0, 0);
-  if (n == 81) {
-    brute_solved(grid);
-    RuntimeBeep();
-    RuntimeMsgBox("Gelöst ...");
-  }
+  if (n == 81) announceSolved(*this, grid);
   if (flag_bruteSolved) return;
   if (n < 81) {
     brute_search_usual(candidates, n + 1, grid, units);
@@ -390,7 +280,6 @@ void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& g
 bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit) {
   if (digit.size() != 1) return false;  // only ever one digit
   const int d = static_cast<unsigned char>(digit[0]);
-  if (const auto usual = possibleInUsualRows(grid, column, row, static_cast<char>(d))) return *usual;
   const std::string& line = rowOf(grid, row);
   if (charAt(line, column + 1) != '0') return false;
   if (line.find(digit[0]) != std::string::npos) return false;
@@ -413,26 +302,13 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // depend on its character alone. The yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-  // Nothing here changes the grid: its rows are looked up once, not at every row. A grid with
-  // all its rows (the search's own) needs no bounds check per row.
-  const std::string* rows = grid.data();
-  const std::size_t rowCount = grid.size();
-  if (rowCount >= 10) {
-    for (std::size_t i = 1; i <= 9; ++i) {
-      BrutePaintedRow& painted = brute_painted[i - 1];
-      if (!paintedAlready(painted, rows[i])) repaintRow(this, g, rows[i], static_cast<int>(i), painted);
-      RuntimeBackgroundTask();
-    }
-  } else {
-    for (std::size_t i = 1; i <= 9; ++i) {
-      BrutePaintedRow& painted = brute_painted[i - 1];
-      const std::string& row = i < rowCount ? rows[i] : kNoRow;
-      if (!paintedAlready(painted, row)) repaintRow(this, g, row, static_cast<int>(i), painted);
-      RuntimeBackgroundTask();
-    }
+  for (int i = 1; i <= 9; ++i) {
+    std::string& painted = brute_painted[static_cast<std::size_t>(i - 1)];
+    const std::string& row = rowOf(grid, i);
+    if (!paintedAlready(painted, row)) repaintRow(this, g, row, i, painted);
+    RuntimeBackgroundTask();
   }
-  brute_paintedAll = std::all_of(brute_painted.begin(), brute_painted.end(),
-                                 [](const BrutePaintedRow& painted) { return painted.tail != 0; });
+  brute_paintedAll = std::none_of(brute_painted.begin(), brute_painted.end(), [](const std::string& painted) { return painted.empty(); });
   WindowForceUpdateFrontBuffer(this);
   RuntimeShowWindow(this);
 }
@@ -445,14 +321,13 @@ void Fenster1::brute_draw_changed_cell(const StringArray& grid, int column, int 
     return;
   }
   if (column >= 1 && column <= 9 && row >= 1 && row <= 9) {
-    BrutePaintedRow& painted = brute_painted[static_cast<std::size_t>(row - 1)];
+    char& before = brute_painted[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
     const std::string& line = grid[static_cast<std::size_t>(row)];
     const auto at = static_cast<std::size_t>(column);
-    const char before = paintedCell(painted, at);
     if (line[at] != before) {
       paintSolverCell(this, canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), line, at, row,
                       !isDigit(before));
-      painted = BrutePaintedRow{headOf(line.data()), tailOf(line.data()) | BrutePaintedRow::kKnown};
+      before = line[at];
     }
   }
   RuntimeBackgroundTask(9);  // one for each row, as brute_draw_numbers passes them

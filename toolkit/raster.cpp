@@ -311,12 +311,6 @@ template <class Visit>
 void Raster::layOut(std::string_view text, int x, int baseline, Visit&& visit) const {
   long penX = textOrigin(x, edgeX_);
   long baseY = textOrigin(baseline, edgeY_);
-  if (text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80 && text[0] != '\r' && text[0] != '\n') {
-    // One plain character, the board's every digit: no decoding, no line breaks.
-    const Glyph& g = glyphs_->glyph(static_cast<unsigned char>(text[0]));
-    visit(g, penX + g.left, baseY - g.top);
-    return;
-  }
   const long startX = penX;
   std::size_t i = 0;
   while (i < text.size()) {
