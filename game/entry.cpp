@@ -57,6 +57,7 @@ bool Fenster1::input_field(const std::string& key) {
     const std::string candidates = ret_possible(glob_s, glob_z);
     if (InStr(candidates, key) != 0) {
       put_init_into_field(glob_s, glob_z, key);
+      follow_selection();
     } else {
       RuntimeBeep();
     }
@@ -90,16 +91,26 @@ bool Fenster1::input_field(const std::string& key) {
       case kBackspace:
         moved = false;
         put_init_into_field(glob_s, glob_z, "0");
+        follow_selection();
         break;
       default:
         moved = false;
         break;
     }
-    if (moved) mark_square(glob_z, glob_s);
+    if (moved) {
+      mark_square(glob_z, glob_s);
+      follow_selection();
+    }
   }
 
   present();
   return false;
+}
+
+void Fenster1::follow_selection() {
+  // The digit buttons offer the digits possible in the selected cell, wherever the keys took
+  // it or whatever they wrote there: none on a filled cell. ret_possible sets them.
+  if (glob_z >= 1 && glob_s >= 1) ret_possible(glob_s, glob_z);
 }
 
 void Fenster1::put_init_into_field(int column, int row, const std::string& digit) {

@@ -64,6 +64,8 @@ class Fenster1 final : public Window {
   bool input_field(const std::string& key);
   void first_move();
   void put_init_into_field(int column, int row, const std::string& digit);
+  // In entry mode: sets the digit buttons to the candidates of the selected cell.
+  void follow_selection();
   std::string ret_possible(int column, int row);
   // How candidates_from_sets reads the box: through its missing-digit set (pos_trio), which
   // must hold the digit, or through its cells (all_trios), which must not.

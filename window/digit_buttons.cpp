@@ -1,11 +1,20 @@
 // The nine digit buttons: a given in entry mode, a trial digit in play.
 #include "model/basic.h"
 #include "model/fenster1.h"
+#include "toolkit/runtime.h"
 
 void Fenster1::digit_button(int digit) {
   if (glob_z == 0 || glob_s == 0) return;  // no cell is selected
   if (edit_mode) {
-    put_init_into_field(glob_s, glob_z, basic::Str(digit));
+    // A given from a button is checked like a typed one: a button left enabled for another
+    // cell must not put a second equal digit into a line or write over a given.
+    const std::string given = basic::Str(digit);
+    if (basic::InStr(ret_possible(glob_s, glob_z), given) == 0) {
+      RuntimeBeep();
+      return;
+    }
+    put_init_into_field(glob_s, glob_z, given);
+    follow_selection();
   } else {
     put_probe_into_field(digit);
   }

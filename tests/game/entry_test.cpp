@@ -54,16 +54,45 @@ TEST_F(EntryTest, AcceptedDigitGoesIntoBothGridsInBlueAndButtonsShowTheCellsCand
   EXPECT_EQ(win().feld[2], "0000400000");
   EXPECT_EQ(win().pos_zeile[2], "12356789");
   EXPECT_TRUE(showsDigit(2, 4, 4, kBlue));
-  // The buttons show the candidates of (2,4) before the write: all nine digits, since row 2,
-  // column 4 and box 2 were empty. The command buttons end disabled.
-  EXPECT_EQ(buttons(), "111111111000");
+  // The buttons follow the selected cell, now filled: none is enabled, nor a command button.
+  EXPECT_EQ(buttons(), "000000000000");
   EXPECT_EQ(backend().beeps, 0);
+}
 
-  // In the box of the 1 at (1,1) the candidates lack 1.
-  win().glob_z = 3;
-  win().glob_s = 3;
-  key("2");
-  EXPECT_EQ(buttons(), "011111111000");
+TEST_F(EntryTest, DigitButtonsFollowTheSelectedCellAndAButtonIsCheckedLikeATypedDigit) {
+  click(1, 1);
+  type("4");
+  EXPECT_EQ(buttons(), "000000000000");  // (1,1) is filled
+  key(kDown);
+  EXPECT_EQ(buttons(), "111011111000");
+  // Button 4, left enabled for another cell, reaches the entry: refused with a beep like a typed 4.
+  win().BevelButton4_Action();
+  EXPECT_EQ(backend().beeps, 1);
+  EXPECT_EQ(win().org[2], "0000000000");
+  EXPECT_EQ(buttons(), "111011111000");
+  // An allowed button writes the given and the buttons follow the filled cell.
+  press("BevelButton5");
+  EXPECT_EQ(win().org[2], "0500000000");
+  EXPECT_EQ(buttons(), "000000000000");
+  // A button on a filled cell changes nothing.
+  win().BevelButton7_Action();
+  EXPECT_EQ(backend().beeps, 2);
+  EXPECT_EQ(win().org[2], "0500000000");
+  EXPECT_TRUE(showsDigit(2, 1, 5, kBlue));
+  // Moves, Tab and Backspace: always the candidates of the cell the selection is on.
+  key(kRight);  // (2,2): box 1 holds 4 and 5, row 2 holds 5
+  EXPECT_EQ(buttons(), "111001111000");
+  key(kUp);  // (1,2): row 1 holds 4, box 1 holds 4 and 5
+  EXPECT_EQ(buttons(), "111001111000");
+  key(kLeft);  // (1,1): filled
+  EXPECT_EQ(buttons(), "000000000000");
+  key(kBackspace);  // cleared: 4 is possible again, 5 not (column 1, box 1)
+  EXPECT_EQ(buttons(), "111101111000");
+  key(kTab);  // (1,2)
+  EXPECT_EQ(buttons(), "111101111000");
+  key("x");  // a key without a meaning leaves them
+  EXPECT_EQ(buttons(), "111101111000");
+  EXPECT_EQ(backend().beeps, 2);
 }
 
 TEST_F(EntryTest, ImpossibleDigitsAreRefusedWithABeepAndWriteNothing) {
