@@ -76,7 +76,7 @@ TEST_F(Desktop, TitleBarsShowTheProgramsNameAndTheWindowClassIsTheDesktopEntrys)
 
 TEST_F(Desktop, AboutWindowOpensOverTheMainWindowWhollyOnScreenWithItsTextInsideItsField) {
   ASSERT_NO_FATAL_FAILURE(start());
-  keys("alt+a Down Return");  // "Über BrovaneSudoku" follows "Beenden"
+  keys("alt+h Return");  // "Über BrovaneSudoku", the only entry of "&Hilfe"
   const unsigned long about = app->waitForWindow("Über BrovaneSudoku");
   ASSERT_NE(about, 0u) << "no About window";
 

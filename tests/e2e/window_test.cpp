@@ -14,7 +14,7 @@ TEST_F(Window, AboutWindowOpensFromTheMenuAndItsOkButtonHidesIt) {
   EXPECT_NE(display->run("xprop -id " + std::to_string(window) + " _NET_WM_ICON").find("Icon ("), std::string::npos)
       << "the window has no icon";
 
-  keys("alt+a Down Return");  // "Über BrovaneSudoku" follows "Beenden"
+  keys("alt+h Return");  // "Über BrovaneSudoku", the only entry of "&Hilfe"
   const unsigned long about = app->waitForWindow("Über BrovaneSudoku");
   ASSERT_NE(about, 0u) << "no About window";
   const Rect g = app->geometry(about);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/fenster2.h"
+#include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
@@ -112,9 +114,9 @@ TEST_F(QtTest, MenuTreeIsShownWithCaptionsSeparatorsKeysAndEnabledStates) {
   QMenu* file = menus[0]->menu();
   const QList<QAction*> items = file->actions();
   ASSERT_EQ(items.size(), 3);
-  EXPECT_EQ(items[0]->text(), "New  \tCtrl+N");  // the caption exact, trailing blanks kept
+  EXPECT_EQ(items[0]->text(), "New  \tStrg+N");  // the caption exact, trailing blanks kept; the key in German
   EXPECT_TRUE(items[1]->isSeparator());
-  EXPECT_EQ(items[2]->text(), "Quit\tCtrl+Q");
+  EXPECT_EQ(items[2]->text(), "Quit\tStrg+Q");
 
   // Built before any rule ran, "New" shows its own state; opening the menu runs the rule first.
   EXPECT_FALSE(items[0]->isEnabled());
@@ -169,6 +171,83 @@ TEST_F(QtTest, MenuOpenedDuringALongHandlerRunsNoRuleAndTakesNoCommand) {
   // Once the handler is over the menu shows the states of the last computation again.
   EXPECT_TRUE(items[0]->isEnabled());
   file->hide();
+}
+
+// The entries of a menu as shown, "-" for a separator.
+QStringList shownEntries(QMenu* menu) {
+  QStringList entries;
+  for (QAction* a : menu->actions()) entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return entries;
+}
+
+TEST_F(QtTest, GameMenusEndAblageWithBeendenAndShowTheAboutCommandInHilfe) {
+  Fenster1& main = Fenster1::instance();
+  settle();
+  QMenuBar* bar = peerOf(main).menuBar();
+  QStringList menus;
+  for (QAction* a : bar->actions()) menus << a->text();
+  EXPECT_EQ(menus, QStringList({"&Ablage", "&Bearbeiten", "&Hilfe"}));
+  QMenu* ablage = bar->actions()[0]->menu();
+  EXPECT_EQ(shownEntries(ablage),
+            QStringList({"Neues Spiel          \tStrg+N", "-", "Laden\tStrg+O", "Speichern   \tStrg+S", "-",
+                         "Lösen\tStrg+R", "-", "Seite einrichten ", "Drucken               \tStrg+P", "-",
+                         "Beenden\tStrg+Q"}));
+  EXPECT_EQ(shownEntries(bar->actions()[1]->menu()),
+            QStringList({"&Widerrufen\tStrg+Z", "-", "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
+                         "&Einfügen\tStrg+V", "Löschen", "-", "Alles auf Anfang "}));
+  QMenu* hilfe = bar->actions()[2]->menu();
+  ASSERT_EQ(shownEntries(hilfe), QStringList({"Über BrovaneSudoku"}));
+  // The game's tree is as it built it: "Beenden" and the About command still open "&Ablage".
+  EXPECT_EQ(main.menuBar->children[0]->children[0]->name, "AblageBeenden");
+  EXPECT_EQ(main.menuBar->children[0]->children[1]->name, "AblageberBSudoku");
+
+  // Opening "&Hilfe" runs the enabling rule like any menu, and its entry runs the About command.
+  main.AblageberBSudoku()->enabled = false;
+  hilfe->popup(QPoint(0, 0));
+  settle();
+  EXPECT_TRUE(hilfe->actions()[0]->isEnabled());
+  hilfe->actions()[0]->trigger();
+  hilfe->hide();
+  settle();
+  ASSERT_NE(RuntimeGetImplicitWindow("Fenster2"), nullptr);
+  EXPECT_TRUE(peerOf(Fenster2::instance()).widget()->isVisible());
+  // "Beenden" quits.
+  ablage->actions().last()->trigger();
+  settle();
+  EXPECT_TRUE(toolkit::quitRequested());
+}
+
+TEST_F(QtTest, AMenuClosedWithEscGivesTheKeysBackToTheWindow) {
+  ProbeWindow& w = probe();
+  QWidget* top = peerOf(w).widget();
+  QMenuBar* bar = peerOf(w).menuBar();
+  QApplication::setActiveWindow(top);
+  settle();
+  // "&File" opened by a click on the menu bar, closed with Esc.
+  const QPoint at = bar->actionGeometry(bar->actions()[0]).center();
+  QMouseEvent down(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &up);
+  settle();
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr) << "the click opened no menu";
+  press(menu, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_FALSE(bar->hasFocus()) << "the menu bar kept the keys";
+
+  // Down and Return go where the keys go: to the window, and no menu opens or acts.
+  for (const auto& [key, text] : {std::pair{Qt::Key_Down, QString()}, std::pair{Qt::Key_Return, QString("\r")}}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    press(focus, key, Qt::NoModifier, text);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  EXPECT_EQ(w.keys, std::vector<std::string>{keyOf(key_code::kDown)});
+  EXPECT_TRUE(w.chosen.empty());
+  EXPECT_FALSE(toolkit::quitRequested());
 }
 
 }  // namespace

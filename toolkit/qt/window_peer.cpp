@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -74,12 +76,19 @@ QFont controlFont(const std::string& family, int size, bool bold) {
 }
 
 // A command key shown after a tab: the menu draws it right-aligned as the item's shortcut,
-// while the key itself is read by the window, so the enabling rule runs before it acts.
+// while the key itself is read by the window, so the enabling rule runs before it acts. It is
+// written as the desktop's language writes keys ("Strg+N" with the German translations).
 QString actionText(const MenuItem& item) {
   QString text = qstr(item.caption);
-  if (!item.key.empty()) text += "\tCtrl+" + qstr(item.key).toUpper();
+  if (!item.key.empty()) {
+    const QKeySequence keys(QStringLiteral("Ctrl+") + qstr(item.key).toUpper(), QKeySequence::PortableText);
+    text += '\t' + keys.toString(QKeySequence::NativeText);
+  }
   return text;
 }
+
+bool isQuitItem(const MenuItem& item) { return dynamic_cast<const QuitMenuItem*>(&item) != nullptr; }
+bool isApplicationItem(const MenuItem& item) { return dynamic_cast<const AppleMenuItem*>(&item) != nullptr; }
 
 }  // namespace
 
@@ -237,38 +246,70 @@ bool QtWindowPeer::present(bool immediately) {
 // ---- Menus ----------------------------------------------------------------------------------
 
 void QtWindowPeer::buildMenus() {
+  // The tree is the game's; where its special items show is the desktop's custom: the quit
+  // command is the last entry of its menu, after a separator, and the items of the application
+  // menu (the About command; its separator has nothing to separate there) form a last menu
+  // "&Hilfe".
+  std::vector<MenuItem*> applicationItems;
   for (auto& top : window_.menuBar->children) {
-    QMenu* menu = menuBar_->addMenu(qstr(top->caption));
-    actions_.emplace_back(menu->menuAction(), top.get());
-    QObject::connect(menu, &QMenu::aboutToShow, widget_, [this] {
-      toolkit::menuOpening(window_);
-      refreshMenuStates();
-    });
-    addItems(menu, *top);
+    QMenu* menu = addMenu(menuBar_->addMenu(qstr(top->caption)), top.get());
+    std::vector<MenuItem*> quitItems;
+    for (auto& child : top->children) {
+      if (isQuitItem(*child)) {
+        quitItems.push_back(child.get());
+      } else if (isApplicationItem(*child)) {
+        if (!child->isSeparator()) applicationItems.push_back(child.get());
+      } else {
+        addItem(menu, *child);
+      }
+    }
+    for (MenuItem* quit : quitItems) {
+      const QList<QAction*> shown = menu->actions();
+      if (!shown.isEmpty() && !shown.last()->isSeparator()) menu->addSeparator();
+      addItem(menu, *quit);
+    }
+  }
+  if (!applicationItems.empty()) {
+    QMenu* help = addMenu(menuBar_->addMenu(QStringLiteral("&Hilfe")), nullptr);
+    for (MenuItem* item : applicationItems) addItem(help, *item);
   }
   refreshMenuStates();
 }
 
-void QtWindowPeer::addItems(QMenu* menu, MenuItem& parent) {
-  for (auto& child : parent.children) {
-    MenuItem* item = child.get();
-    if (item->isSeparator()) {
-      menu->addSeparator();
-      continue;
-    }
-    if (!item->children.empty()) {
-      QMenu* sub = menu->addMenu(qstr(item->caption));
-      actions_.emplace_back(sub->menuAction(), item);
-      addItems(sub, *item);
-      continue;
-    }
-    QAction* action = menu->addAction(actionText(*item));
-    actions_.emplace_back(action, item);
-    // Queued: the command runs from the event loop once the menu has closed, not inside it.
-    QObject::connect(
-        action, &QAction::triggered, widget_, [this, item] { toolkit::chooseMenuItem(window_, *item); },
-        Qt::QueuedConnection);
+QMenu* QtWindowPeer::addMenu(QMenu* menu, MenuItem* item) {
+  if (item != nullptr) actions_.emplace_back(menu->menuAction(), item);
+  QObject::connect(menu, &QMenu::aboutToShow, widget_, [this] {
+    toolkit::menuOpening(window_);
+    refreshMenuStates();
+  });
+  // A menu closed with Esc leaves the menu bar too, so that the keys reach the window again:
+  // left in the menu bar, the next arrow key would open a menu and Return choose its first item.
+  QObject::connect(menu, &QMenu::aboutToHide, widget_, [this] {
+    QTimer::singleShot(0, widget_, [this] {
+      if (QApplication::activePopupWidget() == nullptr && menuBar_->hasFocus()) widget_->setFocus(Qt::OtherFocusReason);
+    });
+  });
+  return menu;
+}
+
+void QtWindowPeer::addItem(QMenu* menu, MenuItem& item) {
+  if (item.isSeparator()) {
+    menu->addSeparator();
+    return;
   }
+  if (!item.children.empty()) {
+    QMenu* sub = menu->addMenu(qstr(item.caption));
+    actions_.emplace_back(sub->menuAction(), &item);
+    for (auto& child : item.children) addItem(sub, *child);
+    return;
+  }
+  QAction* action = menu->addAction(actionText(item));
+  actions_.emplace_back(action, &item);
+  // Queued: the command runs from the event loop once the menu has closed, not inside it.
+  MenuItem* chosen = &item;
+  QObject::connect(
+      action, &QAction::triggered, widget_, [this, chosen] { toolkit::chooseMenuItem(window_, *chosen); },
+      Qt::QueuedConnection);
 }
 
 void QtWindowPeer::refreshMenuStates() {

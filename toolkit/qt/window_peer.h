@@ -72,7 +72,9 @@ class QtWindowPeer final : public WindowPeer {
 
  private:
   void buildMenus();
-  void addItems(QMenu* menu, MenuItem& parent);
+  // Wires a menu of the bar (its item, if the tree has one) and returns it.
+  QMenu* addMenu(QMenu* menu, MenuItem* item);
+  void addItem(QMenu* menu, MenuItem& item);
   void refreshMenuStates();
   void buildControl(Control& control);
   // Makes the window a transient of the main window, when it is another window.
