@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -124,6 +127,102 @@ TEST_F(Desktop, AboutWindowOpensOverTheMainWindowWhollyOnScreenWithItsTextInside
   EXPECT_GE(lowest, 120) << "no text on the field's tenth line";
   EXPECT_LT(lowest, 146) << "the last line of text reaches the field's bottom edge";
   EXPECT_LT(rightmost, 332) << "text reaches the field's right edge";
+}
+
+TEST_F(Desktop, AMenuClosedWithEscLeavesTheKeysToTheBoardAndAblageRunsFromNeuesSpielToBeenden) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  // "&Ablage" opened with the mouse (the menu bar is above the content area), closed with Esc;
+  // the keys typed after it are sent as they come, to whatever has the keyboard.
+  const Rect g = app->geometry(window);
+  display->run("xdotool mousemove --sync " + std::to_string(g.x + 25) + " " + std::to_string((g.y + at.top) / 2) +
+               " click 1");
+  waitFor([&] { return app->windows().size() > 1; }, 5);  // the menu shows as a window of its own
+  display->run("xdotool key Escape");
+  waitFor([&] { return app->windows().size() == 1; }, 5);
+  display->run("xdotool key --delay 200 Down Return 5");
+  // Down moved the selection to (2,1), Return did nothing, and the 5 went there.
+  const std::string expected = std::string(9, '.') + "b" + std::string(71, '.');
+  EXPECT_EQ(waitForCells(expected, 10), expected);
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
+  EXPECT_EQ(app->windows().size(), 1u) << "a menu or a question is open";
+
+  keys("alt+a Return");  // the first entry: "Neues Spiel", which asks first
+  const unsigned long box = waitForDialog();
+  ASSERT_NE(box, 0u) << "\"Neues Spiel\" did not ask";
+  answer(box, "Escape");
+  keys("alt+a Up Return");  // the last entry: "Beenden"
+  EXPECT_EQ(app->waitForExit(15), 0);
+}
+
+// The menus as a screen reader finds them on the accessibility bus (AT-SPI): menu by menu, the
+// entries in their order, named with their command keys.
+TEST_F(Desktop, ScreenReadersSeeTheMenusInTheirOrderWithGermanCommandKeys) {
+  if (run("/usr/bin/python3 -c 'import pyatspi' 2>/dev/null && command -v dbus-daemon >/dev/null && echo ok") != "ok\n") {
+    GTEST_SKIP() << "python3-pyatspi or dbus is not installed";
+  }
+  // A session bus of the test's own, on which the accessibility bus is started on demand, with
+  // its socket in the test's folder.
+  std::istringstream bus(
+      run("XDG_RUNTIME_DIR='" + folder() + "' dbus-daemon --session --fork --print-address=1 --print-pid=1"));
+  std::string address;
+  pid_t busPid = 0;
+  bus >> address >> busPid;
+  ASSERT_FALSE(address.empty());
+  const std::unique_ptr<void, std::function<void(void*)>> busGoes(&busPid, [busPid](void*) { kill(busPid, SIGTERM); });
+  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+  setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+  ASSERT_NO_FATAL_FAILURE(start());
+  unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  const std::string script = writeFile("menus.py", R"(
+import sys, time, pyatspi
+def app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name in ("bsudoku", "BrovaneSudoku"):
+            return a
+def menuBar(node):
+    if node.getRoleName() == "menu bar":
+        return node
+    for child in node:
+        found = child is not None and menuBar(child)
+        if found:
+            return found
+def items(node):
+    found = []
+    for child in node:
+        if child is not None:
+            found += [child] if child.getRoleName() == "menu item" else items(child)
+    return found
+for attempt in range(50):
+    if app():
+        for menu in items(menuBar(app())):
+            print(menu.name)
+            for item in items(menu):
+                print("  " + item.name.replace("\t", " | "))
+        sys.exit(0)
+    time.sleep(0.2)
+sys.exit(1)
+)");
+  const std::string seen = display->run("DBUS_SESSION_BUS_ADDRESS='" + address + "' timeout 60 /usr/bin/python3 " + script);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  app.reset();
+  EXPECT_EQ(seen,
+            "Ablage\n"
+            "  Neues Spiel           | Strg+N\n"
+            "  Laden | Strg+O\n"
+            "  Speichern    | Strg+S\n"
+            "  Lösen | Strg+R\n"
+            "  Seite einrichten \n"
+            "  Drucken                | Strg+P\n"
+            "  Beenden | Strg+Q\n"
+            "Bearbeiten\n"
+            "  Widerrufen | Strg+Z\n"
+            "  Ausschneiden | Strg+X\n"
+            "  Kopieren | Strg+C\n"
+            "  Einfügen | Strg+V\n"
+            "  Löschen\n"
+            "  Alles auf Anfang \n"
+            "Hilfe\n"
+            "  Über BrovaneSudoku\n");
 }
 
 }  // namespace
