@@ -1,6 +1,9 @@
 // Keys and menus of the Qt back end: the key codes the window gets, command keys and menus that
 // run the enabling rule before acting, and the menu tree as shown.
 #include <QAction>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
@@ -248,6 +251,55 @@ TEST_F(QtTest, AMenuClosedWithEscGivesTheKeysBackToTheWindow) {
   EXPECT_EQ(w.keys, std::vector<std::string>{keyOf(key_code::kDown)});
   EXPECT_TRUE(w.chosen.empty());
   EXPECT_FALSE(toolkit::quitRequested());
+}
+
+void mouse(QWidget* target, QEvent::Type type, QPoint at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(QtTest, MoveLogTextIsSelectedWithTheMouseAndKopierenCopiesItWhileKeysStayWithTheBoard) {
+  Fenster1& main = Fenster1::instance();
+  settle();
+  QWidget* top = peerOf(main).widget();
+  QApplication::setActiveWindow(top);
+  editTextSetter(main.control("EditField1"), "Zug 1: Zeile 2 Spalte 3\rZug 2: Zeile 5 Spalte 1\r");
+  auto* log = qobject_cast<QPlainTextEdit*>(widgetOf(main, "EditField1"));
+  ASSERT_NE(log, nullptr);
+  QGuiApplication::clipboard()->setText("vorher");
+  const std::string grid = main.org[1] + main.feld[1];
+
+  // Without a selection "Kopieren" (Strg+C) copies nothing.
+  press(top, Qt::Key_C, Qt::ControlModifier, "\x03");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "vorher");
+
+  // A triple click selects the second line, and the log does not take the keys.
+  QTextCursor second(log->document()->findBlockByNumber(1));
+  const QPoint at = log->cursorRect(second).center() + QPoint(20, 0);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    mouse(log->viewport(), type, at);
+  }
+  EXPECT_EQ(log->textCursor().selectedText().trimmed(), "Zug 2: Zeile 5 Spalte 1");
+  EXPECT_NE(QApplication::focusWidget(), log);
+  EXPECT_NE(QApplication::focusWidget(), log->viewport());
+
+  press(top, Qt::Key_C, Qt::ControlModifier, "\x03");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), "Zug 2: Zeile 5 Spalte 1");
+  // From the menu too.
+  QGuiApplication::clipboard()->setText("vorher");
+  for (QAction* a : peerOf(main).menuBar()->actions()[1]->menu()->actions()) {
+    if (a->text().startsWith("&Kopieren")) a->trigger();
+  }
+  settle();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), "Zug 2: Zeile 5 Spalte 1");
+  EXPECT_EQ(main.org[1] + main.feld[1], grid) << "copying changed the game";
+
+  // A digit typed now is a given on the board.
+  ASSERT_TRUE(main.edit_mode);
+  press(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : top, Qt::Key_5, Qt::NoModifier, "5");
+  EXPECT_EQ(main.org[1], "0500000000");
 }
 
 }  // namespace

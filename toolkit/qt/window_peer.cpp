@@ -166,9 +166,11 @@ void QtWindowPeer::buildControl(Control& control) {
     case ControlKind::EditField: {
       auto& f = static_cast<EditField&>(control);
       if (f.multiline) {
+        // The move log: its text can be selected with the mouse and copied ("Kopieren"), while
+        // the keys stay with the window.
         auto* view = new QPlainTextEdit(content_);
         view->setReadOnly(true);
-        view->setTextInteractionFlags(Qt::NoTextInteraction);
+        view->setTextInteractionFlags(Qt::TextSelectableByMouse);
         view->viewport()->setFocusPolicy(Qt::NoFocus);
         view->setPlainText(lines(f.text));
         w = view;
@@ -308,8 +310,34 @@ void QtWindowPeer::addItem(QMenu* menu, MenuItem& item) {
   // Queued: the command runs from the event loop once the menu has closed, not inside it.
   MenuItem* chosen = &item;
   QObject::connect(
-      action, &QAction::triggered, widget_, [this, chosen] { toolkit::chooseMenuItem(window_, *chosen); },
-      Qt::QueuedConnection);
+      action, &QAction::triggered, widget_, [this, chosen] { choose(*chosen); }, Qt::QueuedConnection);
+}
+
+void QtWindowPeer::choose(MenuItem& item) {
+  const bool copies = copiesSelection(item);
+  toolkit::chooseMenuItem(window_, item);
+  if (copies && toolkit::menuItemShownEnabled(item)) copySelection();
+}
+
+bool QtWindowPeer::copiesSelection(const MenuItem& item) const {
+  // The editing commands that the game leaves without a handler act as a text field's own do;
+  // the copy command is known by its command key, C.
+  if (item.key != "C") return false;
+  return std::none_of(window_.menuHandlers.begin(), window_.menuHandlers.end(),
+                      [&](const auto& h) { return h.first == item.name && h.second; });
+}
+
+void QtWindowPeer::copySelection() {
+  for (const auto& [control, w] : controls_) {
+    if (auto* view = qobject_cast<QPlainTextEdit*>(w); view != nullptr && view->textCursor().hasSelection()) {
+      view->copy();
+      return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(w); line != nullptr && line->hasSelectedText()) {
+      line->copy();
+      return;
+    }
+  }
 }
 
 void QtWindowPeer::refreshMenuStates() {
@@ -331,7 +359,13 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
     case KeyMeaning::Kind::Command: {
       // A window without a menu bar of its own (the About window) uses the main window's.
       Window* target = window_.menuBar != nullptr ? &window_ : toolkit::mainWindow();
-      if (target != nullptr) handled = toolkit::commandKey(*target, m.letter);
+      if (target == nullptr) return;
+      const MenuItem* copy = nullptr;
+      for (const auto& [action, item] : actions_) {
+        if (m.letter == 'C' && copiesSelection(*item)) copy = item;
+      }
+      handled = toolkit::commandKey(*target, m.letter);
+      if (copy != nullptr && toolkit::menuItemShownEnabled(*copy)) copySelection();
       return;
     }
   }

@@ -75,6 +75,12 @@ class QtWindowPeer final : public WindowPeer {
   // Wires a menu of the bar (its item, if the tree has one) and returns it.
   QMenu* addMenu(QMenu* menu, MenuItem* item);
   void addItem(QMenu* menu, MenuItem& item);
+  // The user chose the item, from its menu or with its command key.
+  void choose(MenuItem& item);
+  // Whether choosing the item copies the selected text of the window (the copy command, which
+  // the game leaves without a handler), and the copy itself.
+  bool copiesSelection(const MenuItem& item) const;
+  void copySelection();
   void refreshMenuStates();
   void buildControl(Control& control);
   // Makes the window a transient of the main window, when it is another window.
