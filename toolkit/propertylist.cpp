@@ -213,6 +213,9 @@ bool applyWindow(Window& w, const PropertyEntry& e) {
     case window::kMaxHeight.number:
       w.maxHeight = extent(*asInt(e));
       return true;
+    case window::kBackColour.number:
+      w.backColour = *std::get_if<Color>(&e.value);
+      return true;
     default:
       return false;
   }

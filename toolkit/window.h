@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,7 @@ class Window : public Object {
   int minHeight = 64;
   int maxWidth = 32000;
   int maxHeight = 32000;
+  std::optional<Color> backColour;  // the colour of the content area, if the window gives one
 
   MenuBar* menuBar = nullptr;
   std::vector<std::unique_ptr<Control>> controls;  // in creation order

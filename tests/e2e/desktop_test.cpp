@@ -1,6 +1,7 @@
 // The program on a desktop with a window manager (openbox): the names in the title bars, the
-// window class the desktop entry claims, and the About window placed over the main window,
-// wholly on the screen, its text whole inside its field.
+// window class the desktop entry claims, the About window placed over the main window, wholly on
+// the screen, its text whole inside its field, never smaller and closed with Esc; the menus as
+// the keyboard and a screen reader meet them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ TEST_F(Desktop, TitleBarsShowTheProgramsNameAndTheWindowClassIsTheDesktopEntrys)
   answer(box, "Return");
 }
 
-TEST_F(Desktop, AboutWindowOpensOverTheMainWindowWhollyOnScreenWithItsTextInsideItsField) {
+TEST_F(Desktop, AboutWindowOpensOverTheMainWindowWhollyOnScreenKeepsItsSizeAndClosesWithEsc) {
   ASSERT_NO_FATAL_FAILURE(start());
   keys("alt+h Return");  // "Über BrovaneSudoku", the only entry of "&Hilfe"
   const unsigned long about = app->waitForWindow("Über BrovaneSudoku");
@@ -127,6 +128,18 @@ TEST_F(Desktop, AboutWindowOpensOverTheMainWindowWhollyOnScreenWithItsTextInside
   EXPECT_GE(lowest, 120) << "no text on the field's tenth line";
   EXPECT_LT(lowest, 146) << "the last line of text reaches the field's bottom edge";
   EXPECT_LT(rightmost, 332) << "text reaches the field's right edge";
+  // Drawn in its list's colour, white, around the text.
+  EXPECT_EQ(shot.pixel(a.x + 5, a.y + 5), qRgb(255, 255, 255));
+
+  // It cannot be made smaller than its description's size, and Esc closes it.
+  display->run("xdotool windowsize " + std::to_string(about) + " 200 100");
+  waitFor([] { return false; }, 0.5);
+  const Rect shrunk = app->geometry(about);
+  EXPECT_GE(shrunk.width, 377);
+  EXPECT_GE(shrunk.height, 206);
+  app->keys(about, "Escape");
+  EXPECT_TRUE(app->waitUntilGone(about, 5)) << "Esc did not close the About window";
+  EXPECT_FALSE(app->waitForExit(0).has_value());
 }
 
 TEST_F(Desktop, AMenuClosedWithEscLeavesTheKeysToTheBoardAndAblageRunsFromNeuesSpielToBeenden) {

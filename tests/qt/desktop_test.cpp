@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWindow>
 
@@ -63,6 +64,30 @@ TEST_F(QtTest, AboutTextLaidOutInTheProgramsFontFitsItsField) {
   EXPECT_LE(needed.width(), label->width()) << "a word runs " << needed.width() - label->width()
                                             << " pixels past the field in " << font;
   EXPECT_LE(label->heightForWidth(label->width()), label->height());
+}
+
+TEST_F(QtTest, AboutWindowKeepsItsSizeDrawsItsColourAndEscClosesIt) {
+  Fenster1& main = Fenster1::instance();
+  RuntimeShowWindow(&Fenster2::instance());
+  settle();
+  QtWindowPeer& about = peerOf(Fenster2::instance());
+  // Never smaller than its content: 377 × 206.
+  EXPECT_EQ(about.content()->minimumSize(), QSize(377, 206));
+  about.widget()->resize(100, 80);
+  settle();
+  EXPECT_EQ(about.content()->size(), QSize(377, 206));
+  // Both windows' lists give white; the content areas are white where no control lies.
+  for (QtWindowPeer* peer : {&about, &peerOf(main)}) {
+    const QImage drawn = peer->content()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(5, 5), QColor(Qt::white)) << peer->window().title;
+  }
+  // Esc closes it, as the user's close does: the window goes; the main window stays.
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QApplication::sendEvent(about.widget(), &esc);
+  settle();
+  EXPECT_EQ(RuntimeGetImplicitWindow("Fenster2"), nullptr);
+  EXPECT_TRUE(peerOf(main).widget()->isVisible());
+  EXPECT_TRUE(main.edit_mode) << "the Esc reached the main window";
 }
 
 }  // namespace

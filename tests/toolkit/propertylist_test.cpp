@@ -180,8 +180,9 @@ TEST(PropertyList, AppliesWhatEachKindUsesAndKeepsTheRest) {
   EXPECT_EQ(w.minHeight, 65);
   EXPECT_EQ(w.maxWidth, 32000);
   EXPECT_EQ(w.maxHeight, 32000);  // sizes are kept within 0 … 32000
-  EXPECT_EQ(rw.applied, 7u);
-  EXPECT_EQ(rw.kept, (std::vector<PropertyEntry>{{0, std::uint8_t{1}}, {18, Color{0xFF, 0xFF, 0xFF}}}));
+  EXPECT_EQ(w.backColour, (Color{0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(rw.applied, 8u);
+  EXPECT_EQ(rw.kept, (std::vector<PropertyEntry>{{0, std::uint8_t{1}}}));
 
   EditField f;
   ASSERT_TRUE(RuntimeMassPropertySetter(&f, PropertyListBuilder()

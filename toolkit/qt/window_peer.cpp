@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -21,6 +22,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/menu.h"
 #include "toolkit/qt/canvas_widget.h"
 #include "toolkit/qt/keys.h"
@@ -109,10 +111,18 @@ QtWindowPeer::QtWindowPeer(PeerHost& backend, Window& window)
   content_->setMinimumSize(std::clamp(window.minWidth, 0, maxSize), std::clamp(window.minHeight, 0, maxSize));
   content_->setMaximumSize(std::clamp(window.maxWidth, 1, maxSize), std::clamp(window.maxHeight, 1, maxSize));
   content_->setAutoFillBackground(true);
+  if (window.backColour) {
+    QPalette palette = content_->palette();
+    palette.setColor(QPalette::Window, QColor(window.backColour->r, window.backColour->g, window.backColour->b));
+    content_->setPalette(palette);
+  }
   for (auto& control : window.controls) buildControl(*control);
 
   const int w = std::clamp(window.contentWidth, content_->minimumWidth(), content_->maximumWidth());
   const int h = std::clamp(window.contentHeight, content_->minimumHeight(), content_->maximumHeight());
+  // A window other than the main one (the About window) is a small dialog whose controls fill
+  // it: it is never made smaller than its content, which would cut them off.
+  if (&window_ != toolkit::mainWindow()) content_->setMinimumSize(w, h);
   int barHeight = 0;
   if (menuBar_ != nullptr) {
     // The same height the layout gives the bar, so the content area keeps its exact size.
@@ -354,6 +364,11 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
     case KeyMeaning::Kind::None: return;
     case KeyMeaning::Kind::Key:
       handled = true;
+      // Esc closes a window other than the main one, as it closes any dialog.
+      if (m.key == std::string(1, key_code::kEscape) && &window_ != toolkit::mainWindow()) {
+        widget_->close();
+        return;
+      }
       toolkit::dispatchKeyDown(window_, m.key);
       return;
     case KeyMeaning::Kind::Command: {
