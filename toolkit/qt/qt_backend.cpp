@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,9 +17,11 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpacerItem>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -27,6 +31,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
+#include "toolkit/qt/file_details.h"
 #include "toolkit/qt/font_glyphs.h"
 #include "toolkit/qt/outside_quit.h"
 #include "toolkit/qt/page_layout_text.h"
@@ -35,6 +40,22 @@
 #include "toolkit/window.h"
 
 namespace {
+
+// A message box sizes itself to its text; a short text gives a box so narrow that the window
+// manager cuts its title ("Br… u"). It is made wide enough for the title in a bold title-bar
+// font, beside the window's icon and its three buttons.
+void widenForTitle(QMessageBox& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  constexpr int kFrameRoom = 120;  // icon, three buttons and their gaps in a title bar
+  // A box without a title of its own shows the program's name.
+  const QString title = box.windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : box.windowTitle();
+  const int width = QFontMetrics(font).horizontalAdvance(title) + kFrameRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+}
 
 // Frames reach the screen at most at the display's rate while a handler runs.
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
@@ -195,10 +216,10 @@ QWidget* QtBackend::mainWidget() const {
 
 QWidget* QtBackend::dialogParent() const {
   if (QWidget* active = QApplication::activeWindow()) return active;
-  Window* main = toolkit::mainWindow();
-  for (QtWindowPeer* peer : peers_) {
-    if (&peer->window() == main) return peer->widget();
-  }
+  // Over the main window once it is on the screen; before that (a message at start) a dialog
+  // has no parent and is centred on the screen, not over where the window will be.
+  QWidget* main = mainWidget();
+  if (main != nullptr && main->windowHandle() != nullptr && main->windowHandle()->isExposed()) return main;
   return nullptr;
 }
 
@@ -211,6 +232,7 @@ void QtBackend::msgBox(const std::string& text) {
   Window* main = toolkit::mainWindow();
   QMessageBox box(QMessageBox::Information, main ? qstr(main->title) : QString(), qstr(text), QMessageBox::Ok,
                   dialogParent());
+  widenForTitle(box);
   box.exec();
 }
 
@@ -244,6 +266,7 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
   for (const Choice& c : choices) box.addButton(c.button);
   const std::size_t def = std::min<std::size_t>(static_cast<std::size_t>((buttons >> 8) & 3), choices.size() - 1);
   box.setDefaultButton(choices[def].button);
+  widenForTitle(box);
   const int chosen = box.exec();
   for (const Choice& c : choices) {
     if (c.button == chosen) return c.answer;
@@ -268,10 +291,15 @@ std::optional<std::string> QtBackend::fileDialog(const FileDialogRequest& reques
   const QString folder = qstr(request.initialFolder);
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
   if (!request.prompt.empty()) dialog.setLabelText(QFileDialog::FileName, qstr(request.prompt));
+  // Sizes and dates in the list as a German desktop shows them.
+  dialog.setProxyModel(new GermanFileDetails(&dialog));
   if (request.kind == FileDialogRequest::Kind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.suggestedName.empty()) dialog.selectFile(qstr(request.suggestedName));
+    // A name typed without an extension gets the suggested name's, so that the file is known
+    // for what it is; a name with an extension keeps its own.
+    dialog.setDefaultSuffix(QFileInfo(qstr(request.suggestedName)).suffix());
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,0 +1,116 @@
+// The Qt back end's dialogs as a German desktop shows them: message boxes wide enough for their
+// title, and file dialogs that list sizes and dates in German and give a typed name the game
+// file's extension.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+
+#include "model/fenster1.h"
+#include "qt/qt_fixture.h"
+
+namespace {
+
+// Runs `inside` on the modal dialog that `open` shows, once it is up.
+void withModal(const std::function<void(QWidget*)>& inside, const std::function<void()>& open) {
+  bool done = false;
+  std::function<void()> poll = [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      done = true;
+      inside(modal);
+      return;
+    }
+    QTimer::singleShot(10, poll);
+  };
+  QTimer::singleShot(0, poll);
+  open();
+  EXPECT_TRUE(done) << "no dialog showed";
+}
+
+TEST_F(QtTest, MessageBoxesAreWideEnoughForTheTitleTheWindowManagerShows) {
+  Fenster1::instance();
+  settle();
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"Gelöst ...", [] { RuntimeMsgBox("Gelöst ..."); }},
+      {"the new-game question, with no title of its own", [] { VB_RuntimeMsgBox("Neues Spiel?", 273, ""); }},
+  };
+  for (const Case& c : cases) {
+    withModal(
+        [&](QWidget* box) {
+          QFont bold = box->font();
+          bold.setBold(true);
+          // "BrovaneSudoku" either way: the main window's title, or the program's name.
+          const int title = QFontMetrics(bold).horizontalAdvance("BrovaneSudoku");
+          EXPECT_GE(box->width(), title + 100) << c.what;
+          static_cast<QMessageBox*>(box)->reject();
+        },
+        c.open);
+  }
+}
+
+TEST_F(QtTest, SaveDialogGivesATypedNameTheGameFilesExtensionAndListsSizesAndDatesInGerman) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile old(folder.filePath("alt.BSUD"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(99, '0'));
+  old.close();
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Save;
+  request.title = "Speichern Sie Ihr Spiel ...";
+  request.initialFolder = folder.path().toStdString();
+  request.suggestedName = "Bsudoku.BSUD";
+
+  struct Case {
+    QString typed, saved;
+  };
+  const Case cases[] = {
+      {"meinspiel", "meinspiel.BSUD"},
+      {"spiel.txt", "spiel.txt"},
+      {"Mein Spiel.bsud", "Mein Spiel.bsud"},
+  };
+  QString size, date;
+  for (const Case& c : cases) {
+    std::optional<std::string> chosen;
+    withModal(
+        [&](QWidget* modal) {
+          auto* dialog = qobject_cast<QFileDialog*>(modal);
+          ASSERT_NE(dialog, nullptr);
+          // The list fills from a thread of its own: wait for the old file's row.
+          auto* list = dialog->findChild<QTreeView*>("treeView");
+          ASSERT_NE(list, nullptr);
+          for (int i = 0; i < 200 && size.isEmpty(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QAbstractItemModel* model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+              const QModelIndex name = model->index(row, 0, list->rootIndex());
+              if (name.data().toString() != "alt.BSUD") continue;
+              size = model->index(row, 1, list->rootIndex()).data().toString();
+              date = model->index(row, 3, list->rootIndex()).data().toString();
+            }
+          }
+          auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+          ASSERT_NE(name, nullptr);
+          name->setText(c.typed);
+          static_cast<QDialog*>(dialog)->accept();  // as the "Speichern" button does
+        },
+        [&] { chosen = backend().fileDialog(request); });
+    ASSERT_TRUE(chosen.has_value()) << c.typed.toStdString();
+    EXPECT_EQ(QString::fromStdString(*chosen), folder.filePath(c.saved));
+  }
+  EXPECT_EQ(size, "99 Bytes");  // "99 bytes" in Qt's own words
+  EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d\d\.\d\d \d\d:\d\d$)").match(date).hasMatch()) << date.toStdString();
+}
+
+}  // namespace
