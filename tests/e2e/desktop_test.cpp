@@ -48,6 +48,30 @@ class Desktop : public Session {
     windowManager = true;
   }
 
+  // How wide the text in the window's title bar is drawn, in pixels: the columns between the
+  // icon at its left and the buttons at its right that differ from the bar's own colour. A title
+  // cut short for want of room is drawn narrower than the whole one.
+  int titleTextWidth(unsigned long w) const {
+    const QImage shot = display->screenshot();
+    const Rect r = app->geometry(w);
+    std::istringstream extents(display->property(w, "_NET_FRAME_EXTENTS"));
+    int left = 0, right = 0, top = 0;
+    char comma = 0;
+    extents >> left >> comma >> right >> comma >> top;
+    int first = -1, last = -1;
+    for (int y = r.y - top + 2; y < r.y - 2; ++y) {
+      const QRgb bar = shot.pixel(r.x + 22, y);
+      for (int x = r.x + 22; x < r.x + r.width - 60; ++x) {
+        const QRgb c = shot.pixel(x, y);
+        if (std::abs(qRed(c) - qRed(bar)) + std::abs(qGreen(c) - qGreen(bar)) + std::abs(qBlue(c) - qBlue(bar)) > 90) {
+          if (first < 0 || x < first) first = x;
+          last = std::max(last, x);
+        }
+      }
+    }
+    return first < 0 ? 0 : last - first + 1;
+  }
+
   // The title as the window manager shows it in the window's title bar.
   std::string titleBar(unsigned long w) const {
     std::string title = display->property(w, "_NET_WM_VISIBLE_NAME");
@@ -64,17 +88,41 @@ TEST_F(Desktop, TitleBarsShowTheProgramsNameAndTheWindowClassIsTheDesktopEntrys)
   EXPECT_EQ(display->property(window, "WM_CLASS"), "\"bsudoku\", \"" + wmClass + "\"");
   EXPECT_EQ(titleBar(window), "BrovaneSudoku");
 
+  // The boxes' titles are drawn as wide as the main window's, the same name: whole.
+  waitFor([] { return false; }, 0.5);
+  const int wholeTitle = titleTextWidth(window);
+  ASSERT_GT(wholeTitle, 40);
+
   keys("ctrl+n");  // the question gives no title of its own
   unsigned long box = waitForDialog();
   ASSERT_NE(box, 0u) << "no new-game question";
   EXPECT_EQ(titleBar(box), "BrovaneSudoku");
+  waitFor([] { return false; }, 0.5);
+  EXPECT_NEAR(titleTextWidth(box), wholeTitle, 2) << "the question's title is cut";
   answer(box, "Return");  // Abbrechen, the default
 
   keys("ctrl+r");  // the empty board is solved at once
   box = waitForDialog();
   ASSERT_NE(box, 0u) << "no \"Gelöst ...\" message";
   EXPECT_EQ(titleBar(box), "BrovaneSudoku");
+  waitFor([] { return false; }, 0.5);
+  EXPECT_NEAR(titleTextWidth(box), wholeTitle, 2) << "the title of \"Gelöst ...\" is cut";
   EXPECT_EQ(display->property(box, "WM_CLASS"), "\"bsudoku\", \"" + wmClass + "\"");
+  answer(box, "Return");
+}
+
+TEST_F(Desktop, TheMessageAboutARefusedStartFileLiesInTheMiddleOfTheScreen) {
+  AppOptions options;
+  options.args = {writeFile("kaputt.BSUD", "0123\r")};
+  ASSERT_NO_FATAL_FAILURE(start(options));
+  const unsigned long box = waitForDialog();
+  ASSERT_NE(box, 0u) << "no message about the refused file";
+  waitFor([] { return false; }, 0.5);
+  const Rect b = app->geometry(box);
+  SCOPED_TRACE("message box at " + std::to_string(b.x) + "," + std::to_string(b.y) + ", " + std::to_string(b.width) +
+               " × " + std::to_string(b.height));
+  EXPECT_NEAR(b.x + b.width / 2, screenWidth / 2, screenWidth / 10);
+  EXPECT_NEAR(b.y + b.height / 2, screenHeight / 2, screenHeight / 10);
   answer(box, "Return");
 }
 
