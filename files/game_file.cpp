@@ -130,7 +130,8 @@ void reportLoadFailure(const FolderItem& file, const std::string& reason) {
 }
 
 void reportSaveFailure(const FolderItem& file, FileError error) {
-  RuntimeMsgBox("Das Spiel kann nicht als " + quoted(file.shownName()) + " gespeichert werden: " + saveFailure(file, error) +
+  RuntimeMsgBox("Das Spiel kann nicht als " + quoted(file.shownName()) + " gespeichert werden: " +
+                saveFailure(file, error) +
                 ". Eine vorhandene Datei dieses Namens bleibt unverändert.");
 }
 

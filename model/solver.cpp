@@ -2,6 +2,8 @@
 // order that draws every placement and removal on the board.
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 
 #include "model/basic.h"
 #include "model/fenster1.h"
