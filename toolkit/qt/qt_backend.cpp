@@ -80,8 +80,7 @@ bool backendAlive = false;
 // destroyed and ends the process at once, with the code Qt chose, 1.
 void endOnLostDisplay() {
   if (!backendAlive) return;
-  std::fputs("bsudoku: Die Verbindung zum Bildschirm ist abgebrochen; das Spiel endet.\n",
-             stderr);
+  std::fputs("bsudoku: Die Verbindung zum Bildschirm ist abgebrochen; das Spiel endet.\n", stderr);
   std::_Exit(1);
 }
 
