@@ -30,12 +30,18 @@ std::optional<FolderItem> documents() {
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
-std::string saveFailure(FileError error) {
+std::string saveFailure(const FolderItem& file, FileError error) {
   switch (error) {
     case FileError::NotFound:
       return "den Ordner gibt es nicht";
     case FileError::AccessDenied:
       return "keine Berechtigung zum Schreiben";
+    case FileError::FolderAccessDenied:
+      return "keine Berechtigung zum Schreiben im Ordner " + quoted(file.parent().shownName());
+    case FileError::LinkLoop:
+      return "zu viele symbolische Verknüpfungen";
+    case FileError::NameTooLong:
+      return "der Name ist zu lang";
     case FileError::IsFolder:
       return "unter diesem Namen gibt es schon einen Ordner";
     case FileError::NotAFile:
@@ -55,7 +61,12 @@ std::string openFailure(FileError error) {
     case FileError::NotFound:
       return "die Datei gibt es nicht";
     case FileError::AccessDenied:
+    case FileError::FolderAccessDenied:
       return "keine Berechtigung zum Lesen";
+    case FileError::LinkLoop:
+      return "zu viele symbolische Verknüpfungen";
+    case FileError::NameTooLong:
+      return "der Name ist zu lang";
     case FileError::IsFolder:
       return "das ist ein Ordner";
     case FileError::NotAFile:
@@ -114,12 +125,13 @@ std::optional<std::string> readRows(TextInputStream& in, std::array<std::string,
 }
 
 void reportLoadFailure(const FolderItem& file, const std::string& reason) {
-  RuntimeMsgBox("Die Datei " + quoted(file.name()) + " kann nicht geladen werden: " + reason +
+  RuntimeMsgBox("Die Datei " + quoted(file.shownName()) + " kann nicht geladen werden: " + reason +
                 ". Das Spiel bleibt unverändert.");
 }
 
 void reportSaveFailure(const FolderItem& file, FileError error) {
-  RuntimeMsgBox("Das Spiel kann nicht als " + quoted(file.name()) + " gespeichert werden: " + saveFailure(error) +
+  RuntimeMsgBox("Das Spiel kann nicht als " + quoted(file.shownName()) + " gespeichert werden: " +
+                saveFailure(file, error) +
                 ". Eine vorhandene Datei dieses Namens bleibt unverändert.");
 }
 

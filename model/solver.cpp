@@ -2,6 +2,8 @@
 // order that draws every placement and removal on the board.
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 
 #include "model/basic.h"
 #include "model/fenster1.h"
@@ -122,9 +124,21 @@ inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
 // The box (0 to 8) of the cell at (column, row).
 inline int boxOf(int column, int row) { return 3 * ((row - 1) / 3) + (column - 1) / 3; }
 
+// The buttons whose enabled state the candidate pass changes: the digit buttons, "Test",
+// "Nehmen" and "Reset". "Test" is enabled exactly while an untested trial digit is shown.
+constexpr std::size_t kTestButtonIndex = 9;
+const std::string kButtonsOfTheSearch[] = {
+    control_name::digitButton(1), control_name::digitButton(2), control_name::digitButton(3),
+    control_name::digitButton(4), control_name::digitButton(5), control_name::digitButton(6),
+    control_name::digitButton(7), control_name::digitButton(8), control_name::digitButton(9),
+    std::string(control_name::kTestButton), std::string(control_name::kTakeButton),
+    std::string(control_name::kResetButton)};
+
 // The end of a search that filled the last cell: the grid becomes feld, with a beep and the
 // message.
 void announceSolved(Fenster1& window, const StringArray& grid) {
+  // A solution stands: the search can no longer be stopped once it writes feld.
+  toolkit::endStoppable();
   window.brute_solved(grid);
   RuntimeBeep();
   RuntimeMsgBox("Gelöst ...");
@@ -178,12 +192,33 @@ void Fenster1::brute_start() {
     }
     RuntimeBackgroundTask();
   }
+  // What the search changes of the window besides the board, kept for a stop.
+  std::array<bool, std::size(kButtonsOfTheSearch)> enabledBefore{};
+  for (std::size_t k = 0; k < enabledBefore.size(); ++k) {
+    const Control* button = RuntimeControlReference(this, kButtonsOfTheSearch[k]);
+    enabledBefore[k] = button != nullptr && button->enabled;
+  }
   // The digit buttons end as the candidates of the last cell examined leave them.
   activate_beavels(last);
   flag_bruteSolved = false;
   brute_painted.fill(std::string());
   brute_paintedAll = false;
-  brute_recursion(candidates, 1, grid);
+  // The user may stop the search (Esc). It works on its own copies, so feld, org, the history,
+  // the log and the selection are as they were; the buttons are set back and the board is
+  // repainted from the game, with the selection's frame and an untested trial digit.
+  if (toolkit::runStoppable([&] { brute_recursion(candidates, 1, grid); })) return;
+  for (std::size_t k = 0; k < enabledBefore.size(); ++k) {
+    controlEnabledSetter(RuntimeControlReference(this, kButtonsOfTheSearch[k]), enabledBefore[k]);
+  }
+  draw_numbers();
+  // The selected cell is framed in entry mode, and in play while it offers digits or holds a
+  // trial; a selection left over from before a load or a Start shows no frame.
+  const bool framed = edit_mode || std::find(enabledBefore.begin(), enabledBefore.end(), true) != enabledBefore.end();
+  if (framed && glob_z >= 1 && glob_z <= 9 && glob_s >= 1 && glob_s <= 9) {
+    mark_square(glob_z, glob_s);
+    if (enabledBefore[kTestButtonIndex]) put_probe_into_field(glob_probe);
+  }
+  WindowForceUpdateFrontBuffer(this);
 }
 
 void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid) {

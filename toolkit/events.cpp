@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
 #include "toolkit/runtime_state.h"
@@ -48,6 +49,11 @@ MenuItem* itemWithKey(MenuItem& item, char letter) {
 }  // namespace
 
 void dispatchKeyDown(Window& window, const std::string& key) {
+  // Esc while a handler runs is the one key that is not dropped: it asks to stop the work.
+  if (handlerRunning() && key.size() == 1 && key[0] == key_code::kEscape) {
+    requestStop();
+    return;
+  }
   runHandler([&] { window.KeyDown(key); });
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "toolkit/runtime_state.h"
 
@@ -33,6 +34,10 @@ FileError fromErrno(int e) {
       return FileError::NoSpace;
     case EROFS:
       return FileError::ReadOnly;
+    case ELOOP:
+      return FileError::LinkLoop;
+    case ENAMETOOLONG:
+      return FileError::NameTooLong;
     default:
       return FileError::Failed;
   }
@@ -61,6 +66,20 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// How many symbolic links a save follows before it takes them for a loop, as the system does.
+constexpr int kMaxLinks = 40;
+
+// Gives the new file the owner, group and mode of the file it replaces. Root may set any owner;
+// anyone else may set the group only to one of their own, and no owner but themselves: what the
+// process may not set stays as the new file has it. The mode comes last, since a change of
+// owner clears the set-user-ID and set-group-ID bits.
+void keepOwnerAndMode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither may be set: the new file is the saving user's own.
+  }
+  ::fchmod(fd, old.st_mode & 07777);
+}
+
 class FdGuard {
  public:
   explicit FdGuard(int fd) : fd_(fd) {}
@@ -83,6 +102,21 @@ std::string FolderItem::name() const {
   const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
   return path.substr(from, end + 1 - from);
 }
+
+std::string FolderItem::shownName(std::size_t maxCharacters) const {
+  const std::string full = name();
+  // Character boundaries of the UTF-8 text: every byte that does not continue a sequence.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    if ((static_cast<unsigned char>(full[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  if (starts.size() <= maxCharacters || maxCharacters < 3) return full;
+  const std::size_t head = (maxCharacters - 1) / 2;
+  const std::size_t tail = maxCharacters - 1 - head;
+  return full.substr(0, starts[head]) + "…" + full.substr(starts[starts.size() - tail]);
+}
+
+FolderItem FolderItem::parent() const { return FolderItem{folderOf(path)}; }
 
 bool FolderItem::isFolder() const {
   struct stat st {};
@@ -144,14 +178,23 @@ std::unique_ptr<TextOutputStream> FolderItemCreateTextFile(const FolderItem& ite
   }
   std::string target = item.path;
   struct stat st {};
-  // Saving through a link replaces the file it points to and keeps the link.
-  if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
+  // Saving through a link replaces the file it names and keeps the link, also when that file
+  // does not exist yet: the links are followed one by one, as the system would.
+  for (int hops = 0; ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode); ++hops) {
+    std::string next(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+    if (hops == kMaxLinks || n < 0 || static_cast<std::size_t>(n) >= next.size()) {
+      error = hops == kMaxLinks ? FileError::LinkLoop : n < 0 ? fromErrno(errno) : FileError::Failed;
+      return nullptr;
     }
+    next.resize(static_cast<std::size_t>(n));
+    target = !next.empty() && next[0] == '/' ? next : join(folderOf(target), next);
   }
   const bool replacing = ::stat(target.c_str(), &st) == 0;
+  if (!replacing && errno == ELOOP) {
+    error = FileError::LinkLoop;  // a loop among the folders of the path
+    return nullptr;
+  }
   if (replacing) {
     if (S_ISDIR(st.st_mode)) {
       error = FileError::IsFolder;
@@ -183,11 +226,12 @@ std::unique_ptr<TextOutputStream> FolderItemCreateTextFile(const FolderItem& ite
     const std::string temporary = join(folder, stem + std::to_string(serial++) + ".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      if (replacing) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
+      if (replacing) keepOwnerAndMode(fd, st);
       return std::make_unique<TextOutputStream>(std::move(target), temporary, fd);
     }
     if (errno != EEXIST) {
-      error = fromErrno(errno);
+      // The file itself may be writable: it is the folder that refuses a new entry.
+      error = errno == EACCES || errno == EPERM ? FileError::FolderAccessDenied : fromErrno(errno);
       return nullptr;
     }
   }

@@ -19,6 +19,12 @@ struct FolderItem {
 
   // The last part of the path: the file's own name.
   std::string name() const;
+  // The name as a message shows it: a name of more than `maxCharacters` characters keeps its
+  // beginning and its end, with "…" in place of its middle, so that a message box stays within
+  // the screen however long the name is.
+  std::string shownName(std::size_t maxCharacters = 60) const;
+  // The folder that holds the item.
+  FolderItem parent() const;
   bool isFolder() const;
 };
 
@@ -31,7 +37,10 @@ FolderItem FolderChild(const FolderItem& folder, std::string_view name);
 // Why a file could not be read or written.
 enum class FileError {
   NotFound,      // the file, or a folder on its path, does not exist
-  AccessDenied,  // no permission to read the file, or to write the file or its folder
+  AccessDenied,  // no permission to read the file, or to write it
+  FolderAccessDenied,  // no permission to write into the folder that holds the file
+  LinkLoop,      // too many symbolic links: a link that leads back to itself
+  NameTooLong,   // the name or the path is longer than the system allows
   IsFolder,      // the item is a folder
   NotAFile,      // a device, a pipe or anything else that is not an ordinary file
   NoSpace,       // the disk or the user's quota is full
@@ -107,6 +116,10 @@ class TextInputStream {
 // Starts writing the item as a new text file, which replaces an existing file only when it is
 // closed complete. Nothing, with the reason in `error`, when it cannot be started: the folder
 // is missing or not writable, the item is a folder or no ordinary file, the file is read-only.
+// A symbolic link, dangling or not, stays and the file it names is written. The new file keeps
+// the old one's mode, and its owner and group as far as the process may set them. A file with
+// several hard links is replaced under the chosen name only: the other names keep the old
+// contents, since writing in place would lose the old file whenever a save fails half-way.
 std::unique_ptr<TextOutputStream> FolderItemCreateTextFile(const FolderItem& item, FileError& error);
 // Writes the text unchanged, adding nothing. A failure is kept and reported by Close.
 void TextOutputStreamWrite(TextOutputStream& stream, std::string_view text);

@@ -38,6 +38,7 @@ void yieldSlow() {
     s.backend->processEvents();
   }
   if (s.quit && s.handlerDepth > 0) throw QuitRequested();
+  if (s.stop && s.stoppable) throw StopRequested();
 }
 
 void runHandlerBody(const std::function<void()>& code) {
@@ -64,6 +65,39 @@ void runHandlerBody(const std::function<void()>& code) {
 namespace toolkit {
 
 bool handlerRunning() { return detail::state().handlerDepth > 0; }
+
+bool runStoppable(const std::function<void()>& work) {
+  auto& s = detail::state();
+  // Whichever way the work ends, nothing of it stays stoppable, and an Esc meant for it is gone.
+  struct Scope {
+    detail::RuntimeState& s;
+    explicit Scope(detail::RuntimeState& state) : s(state) {
+      s.stoppable = true;
+      s.stop = false;
+    }
+    ~Scope() {
+      s.stoppable = false;
+      s.stop = false;
+    }
+  } scope(s);
+  try {
+    work();
+  } catch (const StopRequested&) {
+    return false;
+  }
+  return true;
+}
+
+void endStoppable() {
+  auto& s = detail::state();
+  s.stoppable = false;
+  s.stop = false;
+}
+
+void requestStop() {
+  auto& s = detail::state();
+  if (s.stoppable) s.stop = true;
+}
 
 void runAsHandler(const std::function<void()>& code) {
   if (handlerRunning()) {
@@ -96,6 +130,8 @@ void RuntimeInit(std::unique_ptr<Backend> backend) {
   s.quit = false;
   s.failed = false;
   s.handlerDepth = 0;
+  s.stoppable = false;
+  s.stop = false;
   s.lastEvents = std::chrono::steady_clock::now();
   toolkit::detail::yieldCountdown = toolkit::detail::yieldsOf(toolkit::detail::paceOf(s.backend.get()));
 }

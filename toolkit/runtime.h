@@ -136,6 +136,16 @@ bool handlerRunning();
 // exception that leaves it is reported and ends the run. Inside a running handler the code is
 // simply part of that handler.
 void runAsHandler(const std::function<void()>& code);
+// Runs long work of a handler that the user may stop: Esc while it runs (a stop request) unwinds
+// it from its next yield, as a quit does, and the result is false; true when it ran to its end.
+// The work must leave what it changes as it found it when it unwinds; the handler goes on after
+// the call and may put its window right. A quit unwinds it and the handler alike.
+bool runStoppable(const std::function<void()>& work);
+// Inside such work: from here on it cannot be stopped any more (it has a result that stands).
+void endStoppable();
+// The user asks to stop the work that runs (Esc); nothing when none that may be stopped runs.
+void requestStop();
+
 // Reports the exception being handled (call it inside a catch block) through
 // RuntimeUnhandledException, whatever its type; the run then ends with exit code 1.
 void reportCurrentException();

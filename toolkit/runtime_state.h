@@ -23,6 +23,13 @@ class QuitRequested final : public std::exception {
   const char* what() const noexcept override { return "quit requested"; }
 };
 
+// Thrown out of the yield point when the user stops work that may be stopped (Esc while it
+// runs); the work unwinds to toolkit::runStoppable, and the handler goes on from there.
+class StopRequested final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "stop requested"; }
+};
+
 namespace toolkit::detail {
 
 struct RuntimeState {
@@ -33,6 +40,8 @@ struct RuntimeState {
   bool quit = false;
   bool failed = false;  // an exception reached RuntimeUnhandledException
   int handlerDepth = 0;
+  bool stoppable = false;  // work runs that the user may stop
+  bool stop = false;       // the user asked to stop it; taken at the next yield that does work
   std::chrono::steady_clock::time_point lastEvents{};
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "file_fixture.h"
+#include "toolkit/files.h"
 
 namespace {
 
@@ -99,6 +100,54 @@ TEST_F(GameFileTest, SaveThroughALinkReplacesTheFileItPointsTo) {
   save(link);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(readFile(target), orgRows(win()));
+}
+
+TEST_F(GameFileTest, SaveThroughADanglingLinkWritesTheFileItNamesAndKeepsTheLink) {
+  // A relative link to a file yet to be made, behind a second link.
+  std::filesystem::create_directory(path("ziel"));
+  ASSERT_EQ(::symlink("ziel/neu.BSUD", path("zeiger.BSUD").c_str()), 0);
+  ASSERT_EQ(::symlink("zeiger.BSUD", path("vorne.BSUD").c_str()), 0);
+  startGame();
+  save(path("vorne.BSUD"));
+  EXPECT_TRUE(backend().messages.empty());
+  EXPECT_EQ(std::filesystem::read_symlink(path("vorne.BSUD")), "zeiger.BSUD");
+  EXPECT_EQ(std::filesystem::read_symlink(path("zeiger.BSUD")), "ziel/neu.BSUD");
+  EXPECT_EQ(readFile(path("ziel/neu.BSUD")), orgRows(win()));
+}
+
+TEST_F(GameFileTest, SaveOverAnotherUsersFileKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may save over another user's file and keep its owner";
+  const std::string file = path("fremd.BSUD");
+  writeFile(file, "alt");
+  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+  startGame();
+  save(file);
+  EXPECT_TRUE(backend().messages.empty());
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(readFile(file), orgRows(win()));
+}
+
+TEST_F(GameFileTest, AVeryLongNameIsShortenedInTheMiddleOfTheMessage) {
+  const std::string name = "Anfang-" + std::string(10000, 'x') + "-Ende.BSUD";
+  const std::string shown = "Anfang-" + std::string(22, 'x') + "…" + std::string(20, 'x') + "-Ende.BSUD";
+  startGame();
+  load(path(name));
+  save(path(name));
+  ASSERT_EQ(backend().messages.size(), 2u);
+  EXPECT_EQ(backend().messages[0].text,
+            "Die Datei „" + shown + "“ kann nicht geladen werden: der Name ist zu lang. Das Spiel bleibt unverändert.");
+  EXPECT_EQ(backend().messages[1].text, "Das Spiel kann nicht als „" + shown +
+                                            "“ gespeichert werden: der Name ist zu lang. Eine vorhandene Datei dieses "
+                                            "Namens bleibt unverändert.");
+  // Characters, not bytes, are counted: a name of umlauts is cut between them.
+  EXPECT_EQ(FolderItem{std::string(200, 'a') + std::string(100, 'o') + "ä" + std::string(50, 'u')}.shownName(5), "aa…uu");
+  EXPECT_EQ(FolderItem{"/tmp/" + std::string(30, 'a') + std::string(3, 'o') + "äöü"}.shownName(6), "aa…äöü");
+  EXPECT_EQ(FolderItem{"/tmp/kurz.BSUD"}.shownName(), "kurz.BSUD");
 }
 
 TEST_F(GameFileTest, SavedGameLoadsBackAndPlayStartsAtOnce) {
@@ -242,6 +291,13 @@ TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
          return f;
        },
        "keine Berechtigung zum Lesen", true},
+      {"loop of links",
+       [&] {
+         EXPECT_EQ(::symlink("schleife-b", path("schleife-a").c_str()), 0);
+         EXPECT_EQ(::symlink("schleife-a", path("schleife-b").c_str()), 0);
+         return path("schleife-a");
+       },
+       "zu viele symbolische Verknüpfungen"},
   };
 
   startGame();
@@ -281,7 +337,15 @@ TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     bool unprivileged = false;
   } cases[] = {
       {"folder without write permission", [&] { return oldFileIn(path("nur-lesen"), 0555); },
-       "keine Berechtigung zum Schreiben", true},
+       "keine Berechtigung zum Schreiben im Ordner „nur-lesen“", true},
+      {"loop of links",
+       [&] {
+         std::filesystem::create_directory(path("schleife"));
+         EXPECT_EQ(::symlink("b.BSUD", path("schleife/a.BSUD").c_str()), 0);
+         EXPECT_EQ(::symlink("a.BSUD", path("schleife/b.BSUD").c_str()), 0);
+         return path("schleife/a.BSUD");
+       },
+       "zu viele symbolische Verknüpfungen"},
       {"write-protected file",
        [&] {
          const std::string f = oldFileIn(path("geschuetzt"), 0777);
@@ -319,7 +383,7 @@ TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(text, "Das Spiel kann nicht als „" + std::filesystem::path(chosen).filename().string() + "“ gespeichert werden: " + c.reason +
                         ". Eine vorhandene Datei dieses Namens bleibt unverändert.");
     const auto folder = std::filesystem::path(chosen).parent_path();
-    if (std::filesystem::is_regular_file(chosen)) {
+    if (std::error_code ec; std::filesystem::is_regular_file(chosen, ec)) {
       EXPECT_EQ(readFile(chosen), old);
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a temporary file is left";
     }

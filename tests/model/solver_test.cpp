@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "support/fixture.h"
+#include "toolkit/events.h"
+#include "toolkit/key_codes.h"
 #include "window/board.h"
 
 namespace {
@@ -469,6 +471,130 @@ TEST_F(SolverTest, PossibleDigitsFollowTheRulesForEveryCellWhateverTheRows) {
       }
     }
   }
+}
+
+// A grid without a solution whose search runs for hours: (9,9) has no possible digit, which the
+// search finds only once it has filled the rows above.
+const std::string kHopeless = "........9" + std::string(63, '.') + "12345678.";
+
+// Everything of the game that a stopped search must leave as it found it.
+struct GameState {
+  StringArray feld, org, undo;
+  int undoCounter, selRow, selColumn, probe;
+  std::string log;
+  std::vector<bool> buttons;
+  std::vector<std::uint32_t> board;
+};
+
+// What differs, for a failure message.
+std::string differences(const GameState& a, const GameState& b) {
+  std::string d;
+  const auto note = [&](bool same, const char* what) { d += same ? "" : std::string(what) + " "; };
+  note(a.feld == b.feld, "feld");
+  note(a.org == b.org, "org");
+  note(a.undo == b.undo && a.undoCounter == b.undoCounter, "history");
+  note(a.selRow == b.selRow && a.selColumn == b.selColumn && a.probe == b.probe, "selection");
+  note(a.log == b.log, "log");
+  note(a.buttons == b.buttons, "buttons");
+  note(a.board == b.board, "board");
+  return d;
+}
+
+class StopTest : public SolverTest {
+ protected:
+  GameState state() {
+    GameState s{win().feld, win().org, win().Undo_Memory, win().Undo_Counter, win().glob_z, win().glob_s,
+                win().glob_probe, editTextGetter(control("EditField1")), {}, pixels()};
+    for (int k = 1; k <= 14; ++k) s.buttons.push_back(enabled("BevelButton" + std::to_string(k)));
+    return s;
+  }
+  // Runs "Lösen" as the user chooses it and presses Esc at the `after`th time the back end
+  // does its work; the times it did.
+  int solveAndPressEscape(int after) {
+    int events = 0;
+    backend().duringEvents = [&] {
+      if (++events == after) toolkit::dispatchKeyDown(win(), std::string(1, key_code::kEscape));
+    };
+    toolkit::chooseMenuItem(win(), *win().AblageLsen());
+    backend().duringEvents = nullptr;
+    return events;
+  }
+};
+
+TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
+  // In play, after a taken move, with a cell selected and an untested trial digit in it; and in
+  // entry mode, with its frame.
+  for (const bool entry : {false, true}) {
+    SetUp();
+    setGrid(rowsOf(kHopeless));
+    win().edit_mode = entry;
+    win().flag_bruteSolved = true;
+    if (!entry) {
+      win().cur_Color = board::kGrid;
+      win().Undo_Memory[0] = std::string(90, '0');
+      win().Undo_Counter = 2;
+      editTextSetter(control("EditField1"), "Zug Nr. 1: 9 auf Zeile 1, Spalte 9\r");
+      // The second click repaints the board as the game does when a selection moves.
+      win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
+      win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
+      toolkit::dispatchAction(*control("BevelButton7"));
+      ASSERT_TRUE(enabled("BevelButton10"));
+    } else {
+      for (const char k : {key_code::kDown, key_code::kRight, key_code::kRight}) {
+        toolkit::dispatchKeyDown(win(), std::string(1, k));
+      }
+      // The board as the game repaints it, without the white traces of earlier frames.
+      win().draw_numbers();
+      win().mark_square(win().glob_z, win().glob_s);
+    }
+    const GameState before = state();
+    // Thousands of repaints into the search, far from its end.
+    EXPECT_EQ(solveAndPressEscape(200), 200) << "entry " << entry;
+    EXPECT_EQ(differences(state(), before), "") << "entry " << entry;
+    EXPECT_FALSE(win().flag_bruteSolved);
+    EXPECT_EQ(backend().beeps, 0);
+    EXPECT_TRUE(backend().messages.empty());
+    EXPECT_TRUE(backend().unhandled.empty()) << backend().unhandled;
+    EXPECT_FALSE(toolkit::quitRequested());
+    // Nothing of the stop is left over for the next search.
+    setGrid(rowsOf(kPuzzle));
+    solveAndPressEscape(0);
+    EXPECT_EQ(feldCells(), kPuzzleSolution);
+  }
+}
+
+TEST_F(StopTest, EscAfterASolutionIsFoundChangesNothing) {
+  // Esc on the message, and at every yield of the search's way back after it: the solution stands.
+  setGrid(rowsOf(kPuzzle));
+  backend().duringMessage = [&] { toolkit::dispatchKeyDown(win(), std::string(1, key_code::kEscape)); };
+  solveAndPressEscape(0);
+  EXPECT_EQ(feldCells(), kPuzzleSolution);
+  EXPECT_TRUE(win().flag_bruteSolved);
+  ASSERT_EQ(backend().messages.size(), 1u);
+  EXPECT_EQ(pixels(), fullRepaint(gridOf(kPuzzleSolution)));
+}
+
+TEST_F(StopTest, EscStopsOnlyTheSearch) {
+  // Esc at the yields of another long handler (Start with its propagation) is dropped: the
+  // handler runs to its end.
+  setGrid(rowsOf(kPuzzle));
+  const std::string forced = [&] {
+    win().first_move();
+    return feldCells();
+  }();
+  SetUp();
+  setGrid(rowsOf(kPuzzle));
+  backend().eventsAtEveryYield = true;
+  int escapes = 0;
+  backend().duringEvents = [&] {
+    ++escapes;
+    toolkit::dispatchKeyDown(win(), std::string(1, key_code::kEscape));
+  };
+  toolkit::runAsHandler([&] { win().first_move(); });
+  backend().duringEvents = nullptr;
+  EXPECT_GT(escapes, 0);
+  EXPECT_EQ(feldCells(), forced);
+  EXPECT_TRUE(backend().unhandled.empty()) << backend().unhandled;
 }
 
 }  // namespace

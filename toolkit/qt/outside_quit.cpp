@@ -77,6 +77,17 @@ void OutsideQuit::signalArrived() {
 bool OutsideQuit::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (wmDeleteWindow_ == 0 || eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+    // Another client destroyed the main window (a session tool, `xdotool windowclose`): Qt
+    // tells no one, and the process would live on without a window. It ends as after a close.
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    QWidget* main = mainWidget_();
+    if (main != nullptr && main->testAttribute(Qt::WA_WState_Created) &&
+        static_cast<xcb_window_t>(main->winId()) == destroyed->window) {
+      quit_();
+    }
+    return false;
+  }
   if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
   const auto* client = static_cast<const xcb_client_message_event_t*>(message);
   if (client->format != 32 || client->type != wmProtocols_ || client->data.data32[0] != wmDeleteWindow_) return false;

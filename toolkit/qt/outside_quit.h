@@ -1,6 +1,6 @@
 // Quit requests that come from outside the game's own commands: a termination signal (a
-// logout, `kill`), and the window manager's close of the main window while a modal dialog
-// blocks it, which Qt itself would drop.
+// logout, `kill`), the window manager's close of the main window while a modal dialog blocks
+// it, which Qt itself would drop, and the main window destroyed by another client.
 #pragma once
 
 #include <QAbstractNativeEventFilter>

@@ -91,6 +91,20 @@ QIcon applicationIcon() {
   return icon;
 }
 
+// A back end exists: the process is running, not ending through main's return.
+bool backendAlive = false;
+
+// When the display goes away, Qt's platform plugin ends the process with exit(). The exit
+// handlers would then destroy the runtime with its windows and this back end after objects they
+// still use, and the process would die of a crash with a core dump. Registered once the back end
+// has been built (and again when its loop starts), this handler runs before those objects are
+// destroyed and ends the process at once, with the code Qt chose, 1.
+void endOnLostDisplay() {
+  if (!backendAlive) return;
+  std::fputs("bsudoku: Die Verbindung zum Bildschirm ist abgebrochen; das Spiel endet.\n", stderr);
+  std::_Exit(1);
+}
+
 std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
   static std::map<double, std::shared_ptr<const GlyphSet>> cache;
   return cache;
@@ -122,9 +136,12 @@ QtBackend::QtBackend(int& argc, char** argv) {
   }
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, app_.get(),
                    [this] { presentAll(); });
+  backendAlive = true;
+  std::atexit(endOnLostDisplay);
 }
 
 QtBackend::~QtBackend() {
+  backendAlive = false;
   outsideQuit_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::removeTranslator(translator_.get());
@@ -167,6 +184,8 @@ void QtBackend::presentAll() {
 
 void QtBackend::run() {
   if (quitting_) return;
+  // Objects made since the back end was built are destroyed after this handler runs.
+  std::atexit(endOnLostDisplay);
   presentAll();
   QApplication::exec();
 }
