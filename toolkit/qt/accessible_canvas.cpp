@@ -219,7 +219,13 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
   mutable std::vector<QAccessible::Id> cells_;
 };
 
-QAccessibleInterface* canvasFactory(const QString&, QObject* object) {
+QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
+  // A window's top-level widget is a plain widget, which Qt would announce as a mere filler:
+  // it is a window, and a screen reader names it by its title.
+  if (auto* widget = qobject_cast<QWidget*>(object);
+      widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
   if (auto* canvas = dynamic_cast<CanvasWidget*>(object); canvas != nullptr && canvas->canvas() != nullptr &&
                                                          canvas->canvas()->accessibleGrid) {
     return new CanvasTable(canvas);

@@ -10,7 +10,8 @@ class CanvasWidget;
 
 namespace accessible_canvas {
 
-// Makes Qt build the table for every canvas widget; once per application.
+// Makes Qt build the table for every canvas widget, and announce the windows' top-level widgets
+// as windows; once per application.
 void install();
 // The grid's cells changed (their indices, row by row from 0) or its focused cell moved: the
 // accessibility bus is told, if an assistive technology listens.
