@@ -134,24 +134,32 @@ try:
     xdo("key", "2")
     wait_for(lambda: table.getAccessibleAt(0, 0).name == "Zeile 1, Spalte 1: 2", "der neue Name nach der Eingabe", 5)
     check(table.getAccessibleAt(0, 0).description == "Vorgabe", "eine Vorgabe")
-    xdo("key", "Right", "Down")
-
-    def focused():
+    def focused_only(row, column):
         cells = [table.getAccessibleAt(r, c) for r in range(9) for c in range(9)]
-        hit = [x.name for x in cells if x.getState().contains(pyatspi.STATE_FOCUSED)]
-        return hit if hit == ["Zeile 2, Spalte 2: leer"] else None
+        return [x.name for x in cells if x.getState().contains(pyatspi.STATE_FOCUSED)] == \
+            ["Zeile %d, Spalte %d: leer" % (row, column)]
 
-    wait_for(focused, "die fokussierte Zelle nach den Pfeiltasten", 5)
-    xdo("key", "Up", "Left")
+    xdo("key", "Right")
+    wait_for(lambda: focused_only(1, 2), "die fokussierte Zelle nach Pfeil rechts", 5)
+    xdo("key", "Down")
+    wait_for(lambda: focused_only(2, 2), "die fokussierte Zelle nach Pfeil ab", 5)
+    xdo("key", "Up")
+    wait_for(lambda: focused_only(1, 2), "die fokussierte Zelle nach Pfeil auf", 5)
+    xdo("key", "Left")
+    wait_for(lambda: table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_FOCUSED), "zurück in Zelle 1", 5)
     # The rest of a puzzle whose trial 5 at row 1, column 3 solves it.
     puzzle = "200080300060070084030500209000105408000000000402706000301007040720040060004010003"
-    keys = []
-    for ch in puzzle:
-        if ch != "0":
-            keys.append(ch)
-        keys.append("Tab")
-    xdo("key", "--delay", "5", *keys)
-    wait_for(lambda: table.getAccessibleAt(8, 8).name == "Zeile 9, Spalte 9: 3", "die letzte Vorgabe", 10)
+    # Keys that arrive while the game still works on the last one are dropped, as any input
+    # then is: each key waits until the bus shows what it did.
+    for i, ch in enumerate(puzzle):
+        cell = table.getAccessibleAt(i // 9, i % 9)
+        if ch != "0" and not cell.name.endswith(": " + ch):
+            xdo("key", ch)
+            wait_for(lambda: cell.name.endswith(": " + ch), "die Vorgabe %s in Zelle %d" % (ch, i + 1), 5)
+        following = table.getAccessibleAt((i + 1) % 81 // 9, (i + 1) % 9)
+        xdo("key", "Tab")
+        wait_for(lambda: following.getState().contains(pyatspi.STATE_FOCUSED), "Tab nach Zelle %d" % (i + 1), 5)
+    check(table.getAccessibleAt(8, 8).name == "Zeile 9, Spalte 9: 3", "die letzte Vorgabe")
 
     press(buttons["Start"])
     wait_for(lambda: not buttons["Start"].getState().contains(pyatspi.STATE_ENABLED), "Start ausgeführt", 10)
