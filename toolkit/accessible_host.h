@@ -19,8 +19,3 @@ void accessibleFramePresented(Window& window);
 const AccessibleGrid* accessibleGridOf(Canvas& canvas);
 
 }  // namespace toolkit
-
-namespace toolkit::detail {
-// Brings every window's grids up to date, if an assistive technology listens: at a handler's end.
-void refreshAccessibleGrids();
-}  // namespace toolkit::detail

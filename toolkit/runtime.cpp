@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/accessible_host.h"
 #include "toolkit/application.h"
 #include "toolkit/runtime_state.h"
 

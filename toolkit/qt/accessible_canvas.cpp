@@ -131,6 +131,8 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     }
     return QAccessibleWidget::text(t);
   }
+  // A canvas without a grid is a picture with nothing to read.
+  QAccessible::Role role() const override { return gridOf(canvas_) != nullptr ? QAccessible::Table : QAccessible::Canvas; }
   int childCount() const override { return cellCount(gridOf(canvas_)); }
   QAccessibleInterface* child(int index) const override {
     const int count = childCount();
@@ -161,7 +163,7 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
   }
   QAccessibleInterface* focusChild() const override { return focusedCell(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    if (type == QAccessible::TableInterface && gridOf(canvas_) != nullptr) return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -226,10 +228,8 @@ QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
       widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
     return new QAccessibleWidget(widget, QAccessible::Window);
   }
-  if (auto* canvas = dynamic_cast<CanvasWidget*>(object); canvas != nullptr && canvas->canvas() != nullptr &&
-                                                         canvas->canvas()->accessibleGrid) {
-    return new CanvasTable(canvas);
-  }
+  // Every canvas: the game may give it a grid after Qt first asked for its interface.
+  if (auto* canvas = dynamic_cast<CanvasWidget*>(object)) return new CanvasTable(canvas);
   return nullptr;
 }
 
@@ -238,9 +238,7 @@ QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
 namespace accessible_canvas {
 
 void install() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+  // Qt forgets its factories with the application, and installs one only once per application.
   QAccessible::installFactory(canvasFactory);
 }
 

@@ -11,7 +11,7 @@ class CanvasWidget;
 namespace accessible_canvas {
 
 // Makes Qt build the table for every canvas widget, and announce the windows' top-level widgets
-// as windows; once per application.
+// as windows; once for every application object.
 void install();
 // The grid's cells changed (their indices, row by row from 0) or its focused cell moved: the
 // accessibility bus is told, if an assistive technology listens.
