@@ -41,10 +41,10 @@ def walk(node, depth=0):
         return
     try:
         count = node.childCount
+        if node.getRoleName() == "table":
+            return  # its cells are read through the table
     except Exception:
-        return
-    if node.getRoleName() == "table":
-        return  # its cells are read through the table
+        return  # an object that went away while it was read
     for i in range(count):
         try:
             child = node.getChildAtIndex(i)
@@ -183,6 +183,29 @@ try:
     press(buttons["Test"])
     message = "Herzlichen Glückwunsch! Sie haben das Spiel gelöst!"
     wait_for(lambda: message in texts(application), "die Meldung " + message, 10)
+
+    # The message closes with its OK button; the About window and its text have names.
+    def message_box():
+        for i in range(application.childCount):
+            top = application.getChildAtIndex(i)
+            if top is not None and message in texts(top):
+                return top
+        return None
+
+    box = message_box()
+    ok = find(box, "push button", "OK") if box else None
+    if check(ok is not None, "der OK-Knopf der Meldung"):
+        press(ok)
+        wait_for(lambda: message_box() is None, "die geschlossene Meldung", 5)
+    about_item = None
+    for node in walk(frame):
+        if node.getRoleName() == "menu item" and node.name.startswith("Über BrovaneSudoku"):
+            about_item = node
+    if check(about_item is not None, "der Menüpunkt Über BrovaneSudoku"):
+        press(about_item)
+        about = wait_for(lambda: find(application, "frame", "Über BrovaneSudoku"), "das Fenster Über BrovaneSudoku", 10)
+        if about is not None:
+            check(any("Version: 1.3" in t for t in texts(about)), "der Text des Über-Fensters: %r" % texts(about))
 finally:
     game.terminate()
     try:
