@@ -2,7 +2,7 @@
 # Runs accessibility_probe.py against the program on a fresh virtual display inside a D-Bus
 # session, where the accessibility bus starts on demand. Exit 77 (skipped) where a tool is missing.
 set -u
-binary=$1
+binary=${BSUDOKU_E2E_PROGRAM:-$1}  # as in the other end-to-end tests
 here=$(dirname "$0")
 for tool in Xvfb xdpyinfo dbus-run-session xdotool import convert /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null 2>&1 || { echo "übersprungen: $tool fehlt"; exit 77; }
