@@ -17,6 +17,9 @@ class CountingPeer final : public WindowPeer {
   }
   void controlChanged(Control& control) override { inner_->controlChanged(control); }
   void menuChanged() override { inner_->menuChanged(); }
+  void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override {
+    inner_->accessibleGridChanged(canvas, changedCells, focusMoved);
+  }
 
  private:
   std::unique_ptr<WindowPeer> inner_;

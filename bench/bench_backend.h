@@ -36,6 +36,7 @@ class BenchBackend final : public Backend {
   bool pageSetupDialog(PrinterSetup&) override { return false; }
   std::unique_ptr<PrintJob> printDialog(PrinterSetup*) override { return nullptr; }
   void unhandledException(const std::string& what) override { inner_->unhandledException(what); }
+  bool accessibilityActive() const override { return inner_->accessibilityActive(); }
 
  private:
   std::unique_ptr<Backend> inner_;

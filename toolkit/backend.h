@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/printing.h"
 
@@ -29,6 +30,9 @@ class WindowPeer {
   virtual void controlChanged(Control& control) = 0;
   // The enabled state of a menu item of the window's menu bar changed.
   virtual void menuChanged() = 0;
+  // The canvas's accessible grid was brought up to date: the cells whose texts changed (their
+  // indices, row by row from 0), and whether the focused cell moved.
+  virtual void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) = 0;
 };
 
 // What a file dialog shows.
@@ -81,4 +85,7 @@ class Backend {
 
   // Reports an exception that no code caught.
   virtual void unhandledException(const std::string& what) = 0;
+
+  // Whether an assistive technology listens now: only then are accessible grids kept up to date.
+  virtual bool accessibilityActive() const = 0;
 };

@@ -12,6 +12,7 @@
 #include "toolkit/raster.h"
 
 class Window;
+struct AccessibleGrid;
 
 // Pen and colour state over a surface. Game code sets pen size and colour before every shape.
 class Graphics final : public Object {
@@ -45,6 +46,7 @@ class Control : public Object {
   bool enabled = true;
   bool visible = true;
   std::string helpTag;
+  std::string accessibleName;  // for assistive technology; empty for the toolkit's own
   Window* window = nullptr;
   std::map<std::string, EventHandler, std::less<>> handlers;  // by event name
 };
@@ -63,6 +65,8 @@ class Canvas final : public Control {
   PixelGrid pixelGrid;
   Raster* raster() { return raster_.get(); }
   Graphics* graphics() { return graphics_.get(); }
+  // The cells that assistive technology reads (toolkit/accessible.h), or nullptr.
+  std::shared_ptr<AccessibleGrid> accessibleGrid;
 
  private:
   std::unique_ptr<Raster> raster_;

@@ -54,6 +54,8 @@ void runHandlerBody(const std::function<void()>& code) {
   }
   --s.handlerDepth;
   if (s.quit && s.backend) s.backend->quit();
+  // What the handler changed reaches assistive technology once, now that it is over.
+  if (s.handlerDepth == 0 && !s.quit) refreshAccessibleGrids();
   // A menu shown while the handler ran showed its commands as busy.
   for (const auto& window : s.windows) {
     if (window->peer && window->menuBar != nullptr) window->peer->menuChanged();

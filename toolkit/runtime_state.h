@@ -55,6 +55,10 @@ Window* mainWindow();
 void notifyChanged(Control& control);
 void notifyChanged(MenuItem& item);
 
+// Brings every window's accessible grids up to date, if an assistive technology listens: at a
+// handler's end (accessible_host.cpp).
+void refreshAccessibleGrids();
+
 // Runs game code as one handler, to its end. Whatever it throws stops here: a quit ends the run
 // normally, anything else is reported and ends the run with exit code 1.
 void runHandlerBody(const std::function<void()>& code);

@@ -12,6 +12,7 @@
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
+#include "window/accessible_board.h"
 #include "window/board.h"
 #include "window/control_names.h"
 
@@ -172,4 +173,5 @@ void Fenster1::CreateControls() {
   for (const auto& [item, action] : kMenuHandlers) {
     WindowAddMenuHandler(this, item, [this, action = action] { return (this->*action)(); });
   }
+  accessible_board::install(*this);
 }

@@ -19,6 +19,9 @@ class HeadlessPeer final : public WindowPeer {
   }
   void controlChanged(Control&) override {}
   void menuChanged() override {}
+  void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override {
+    backend_.accessibleUpdates.push_back({&canvas, changedCells, focusMoved});
+  }
 
  private:
   HeadlessBackend& backend_;

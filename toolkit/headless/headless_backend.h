@@ -66,6 +66,17 @@ class HeadlessBackend final : public Backend {
   // what the user sees at that moment.
   std::function<void(Window&)> onFrame;
 
+  // Assistive technology: whether one listens (then accessible grids are kept up to date), and
+  // each update a window's canvas reported: the cells whose texts changed, and whether the
+  // focused cell moved. The texts themselves are the grid's (Canvas::accessibleGrid).
+  bool accessibilityListening = false;
+  struct AccessibleUpdate {
+    const Canvas* canvas = nullptr;
+    std::vector<int> changedCells;
+    bool focusMoved = false;
+  };
+  std::vector<AccessibleUpdate> accessibleUpdates;
+
   // Opens top-level menu `index` of the window's menu bar as the user would, and reads each of
   // its items (separators included) as the menu shows it: enabled or not.
   std::vector<bool> openMenu(Window& window, std::size_t index);
@@ -97,4 +108,5 @@ class HeadlessBackend final : public Backend {
   bool pageSetupDialog(PrinterSetup& setup) override;
   std::unique_ptr<PrintJob> printDialog(PrinterSetup* setup) override;
   void unhandledException(const std::string& what) override { unhandled = what; }
+  bool accessibilityActive() const override { return accessibilityListening; }
 };

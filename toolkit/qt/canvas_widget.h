@@ -20,6 +20,8 @@ class CanvasWidget final : public QWidget {
   bool present(bool immediately);
   // Stops every use of the canvas, whose window is going away.
   void detach() { canvas_ = nullptr; }
+  // The canvas shown, or nullptr once detached.
+  Canvas* canvas() const { return canvas_; }
   // The help tag changed: the tooltip follows, also while it is shown.
   void showHelpTag();
 

@@ -2,6 +2,7 @@
 #include "toolkit/qt/qt_backend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -31,6 +32,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
+#include "toolkit/qt/accessible_canvas.h"
 #include "toolkit/qt/file_details.h"
 #include "toolkit/qt/font_glyphs.h"
 #include "toolkit/qt/outside_quit.h"
@@ -136,6 +138,7 @@ QtBackend::QtBackend(int& argc, char** argv) {
   }
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, app_.get(),
                    [this] { presentAll(); });
+  accessible_canvas::install();
   backendAlive = true;
   std::atexit(endOnLostDisplay);
 }
@@ -292,6 +295,8 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
   }
   return 2;  // closed without a button: as Cancel
 }
+
+bool QtBackend::accessibilityActive() const { return QAccessible::isActive(); }
 
 void QtBackend::unhandledException(const std::string& what) {
   std::cerr << "bsudoku: Unerwarteter Fehler: " << what << '\n';

@@ -36,6 +36,7 @@ class QtBackend final : public Backend, public PeerHost {
   bool pageSetupDialog(PrinterSetup& setup) override;
   std::unique_ptr<PrintJob> printDialog(PrinterSetup* setup) override;
   void unhandledException(const std::string& what) override;
+  bool accessibilityActive() const override;
 
   // Canvas paints that showed new pixels, over the whole run.
   long long framesPresented() const { return frames_; }

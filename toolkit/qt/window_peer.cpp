@@ -20,10 +20,12 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "toolkit/accessible_host.h"
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/menu.h"
+#include "toolkit/qt/accessible_canvas.h"
 #include "toolkit/qt/canvas_widget.h"
 #include "toolkit/qt/keys.h"
 #include "toolkit/window.h"
@@ -207,6 +209,7 @@ void QtWindowPeer::buildControl(Control& control) {
   w->setEnabled(control.enabled);
   w->setVisible(control.visible);
   if (control.kind() != ControlKind::Canvas) w->setToolTip(qstr(control.helpTag));
+  if (!control.accessibleName.empty()) w->setAccessibleName(qstr(control.accessibleName));
   controls_.emplace_back(&control, w);
 }
 
@@ -221,6 +224,7 @@ void QtWindowPeer::controlChanged(Control& control) {
   QWidget* w = controlWidget(control);
   if (w == nullptr) return;
   w->setEnabled(control.enabled);
+  if (const QString name = qstr(control.accessibleName); w->accessibleName() != name) w->setAccessibleName(name);
   switch (control.kind()) {
     case ControlKind::Canvas: static_cast<CanvasWidget*>(w)->showHelpTag(); return;
     case ControlKind::BevelButton: static_cast<QPushButton*>(w)->setText(qstr(static_cast<BevelButton&>(control).caption)); break;
@@ -252,7 +256,12 @@ bool QtWindowPeer::present(bool immediately) {
   frameWanted_ = false;
   bool any = false;
   for (CanvasWidget* c : canvases_) any = c->present(immediately) || any;
+  if (any) toolkit::accessibleFramePresented(window_);
   return any;
+}
+
+void QtWindowPeer::accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) {
+  if (auto* widget = static_cast<CanvasWidget*>(controlWidget(canvas))) accessible_canvas::announce(*widget, changedCells, focusMoved);
 }
 
 // ---- Menus ----------------------------------------------------------------------------------

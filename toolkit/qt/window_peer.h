@@ -51,6 +51,7 @@ class QtWindowPeer final : public WindowPeer {
   void flush() override { frameWanted_ = true; }
   void controlChanged(Control& control) override;
   void menuChanged() override;
+  void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override;
 
   Window& window() { return window_; }
   // True once the game asked for its drawing to be shown and it has not been presented yet.

@@ -1,0 +1,21 @@
+// Accessible grids and names, as the game sets them.
+#include "toolkit/accessible.h"
+
+#include <memory>
+#include <utility>
+
+#include "toolkit/controls.h"
+#include "toolkit/runtime_state.h"
+
+void canvasAccessibleGridSetter(Control* canvas, AccessibleGrid grid) {
+  if (canvas == nullptr || canvas->kind() != ControlKind::Canvas) return;
+  grid.current = {};
+  grid.known = false;
+  static_cast<Canvas*>(canvas)->accessibleGrid = std::make_shared<AccessibleGrid>(std::move(grid));
+}
+
+void controlAccessibleNameSetter(Control* control, std::string name) {
+  if (control == nullptr || control->accessibleName == name) return;
+  control->accessibleName = std::move(name);
+  toolkit::detail::notifyChanged(*control);
+}

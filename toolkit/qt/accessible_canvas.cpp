@@ -1,0 +1,271 @@
+// The accessible table of a canvas widget and its cells.
+#include "toolkit/qt/accessible_canvas.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "toolkit/accessible_host.h"
+#include "toolkit/controls.h"
+#include "toolkit/host.h"
+#include "toolkit/qt/canvas_widget.h"
+
+namespace {
+
+QString qstr(const std::string& s) { return QString::fromStdString(s); }
+
+// The grid of the canvas a widget shows, or nullptr once the canvas is gone.
+const AccessibleGrid* gridOf(CanvasWidget* widget) {
+  if (widget == nullptr || widget->canvas() == nullptr) return nullptr;
+  return toolkit::accessibleGridOf(*widget->canvas());
+}
+
+int cellCount(const AccessibleGrid* grid) { return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid->rows * grid->columns : 0; }
+
+class CanvasTable;
+
+class CanvasCell final : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+ public:
+  CanvasCell(CanvasWidget* widget, QAccessibleInterface* table, int index) : widget_(widget), table_(table), index_(index) {}
+
+  bool isValid() const override { return index_ < cellCount(gridOf(widget_.data())); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_->window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return table_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    if (grid == nullptr || static_cast<std::size_t>(index_) >= grid->current.cells.size()) return {};
+    const AccessibleCellText& cell = grid->current.cells[static_cast<std::size_t>(index_)];
+    if (t == QAccessible::Name) return qstr(cell.name);
+    if (t == QAccessible::Description) return qstr(cell.description);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    if (grid == nullptr || !grid->cellRect) return {};
+    const AccessibleRect r = grid->cellRect(rowIndex() + 1, columnIndex() + 1);
+    return QRect(widget_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height));
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.selectable = true;
+    if (isSelected()) {
+      s.selected = true;
+      s.focused = true;
+    }
+    if (widget_ == nullptr || !widget_->isVisible()) s.invisible = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  // ---- Table cell ----
+  bool isSelected() const override {
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    return grid != nullptr && grid->current.focusRow == rowIndex() + 1 && grid->current.focusColumn == columnIndex() + 1;
+  }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override {
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    return grid != nullptr && grid->columns > 0 ? index_ % grid->columns : 0;
+  }
+  int rowIndex() const override {
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    return grid != nullptr && grid->columns > 0 ? index_ / grid->columns : 0;
+  }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return table_; }
+
+  // ---- Action: press is a click at the cell's centre ----
+  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& name) override {
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    if (name != pressAction() || grid == nullptr || !grid->cellRect) return;
+    const AccessibleRect r = grid->cellRect(rowIndex() + 1, columnIndex() + 1);
+    const int x = r.x + r.width / 2;
+    const int y = r.y + r.height / 2;
+    // Delivered from the event loop like the click it stands for: the request arrives while Qt
+    // reads the bus, which may be inside a yield of a running handler, where it is dropped as
+    // any click would be.
+    QTimer::singleShot(0, widget_.data(), [widget = widget_, x, y] {
+      if (widget && widget->canvas() != nullptr) toolkit::dispatchMouseDown(*widget->canvas(), x, y);
+    });
+  }
+
+ private:
+  QPointer<CanvasWidget> widget_;
+  QAccessibleInterface* table_;
+  int index_;
+};
+
+class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit CanvasTable(CanvasWidget* widget) : QAccessibleWidget(widget, QAccessible::Table), canvas_(widget) {}
+  ~CanvasTable() override {
+    for (QAccessible::Id id : cells_) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const AccessibleGrid* grid = gridOf(canvas_);
+    if (t == QAccessible::Name && grid != nullptr && !grid->name.empty() && widget()->accessibleName().isEmpty()) {
+      return qstr(grid->name);
+    }
+    return QAccessibleWidget::text(t);
+  }
+  // A canvas without a grid is a picture with nothing to read.
+  QAccessible::Role role() const override { return gridOf(canvas_) != nullptr ? QAccessible::Table : QAccessible::Canvas; }
+  int childCount() const override { return cellCount(gridOf(canvas_)); }
+  QAccessibleInterface* child(int index) const override {
+    const int count = childCount();
+    if (index < 0 || index >= count) return nullptr;
+    if (cells_.size() != static_cast<std::size_t>(count)) {
+      const_cast<CanvasTable*>(this)->dropCells();
+      cells_.assign(static_cast<std::size_t>(count), 0);
+    }
+    QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
+    if (id == 0) id = QAccessible::registerAccessibleInterface(new CanvasCell(canvas_, const_cast<CanvasTable*>(this), index));
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      if (cells_[i] != 0 && QAccessible::accessibleInterface(cells_[i]) == child) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const AccessibleGrid* grid = gridOf(canvas_);
+    if (grid == nullptr || !grid->cellRect) return nullptr;
+    const QPoint at = canvas_->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < childCount(); ++i) {
+      const AccessibleRect r = grid->cellRect(i / grid->columns + 1, i % grid->columns + 1);
+      if (QRect(r.x, r.y, r.width, r.height).contains(at)) return child(i);
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return focusedCell(); }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface && gridOf(canvas_) != nullptr) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The focused cell, or nullptr.
+  QAccessibleInterface* focusedCell() const {
+    const AccessibleGrid* grid = gridOf(canvas_);
+    if (grid == nullptr || grid->current.focusRow < 1 || grid->current.focusColumn < 1) return nullptr;
+    return cellAt(grid->current.focusRow - 1, grid->current.focusColumn - 1);
+  }
+
+  // ---- Table ----
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    const AccessibleGrid* grid = gridOf(canvas_);
+    if (grid == nullptr || row < 0 || column < 0 || row >= grid->rows || column >= grid->columns) return nullptr;
+    return child(row * grid->columns + column);
+  }
+  int selectedCellCount() const override { return focusedCell() != nullptr ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (QAccessibleInterface* cell = focusedCell()) return {cell};
+    return {};
+  }
+  QString columnDescription(int column) const override { return QStringLiteral("Spalte %1").arg(column + 1); }
+  QString rowDescription(int row) const override { return QStringLiteral("Zeile %1").arg(row + 1); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override {
+    const AccessibleGrid* grid = gridOf(canvas_);
+    return grid != nullptr ? grid->columns : 0;
+  }
+  int rowCount() const override {
+    const AccessibleGrid* grid = gridOf(canvas_);
+    return grid != nullptr ? grid->rows : 0;
+  }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  void dropCells() {
+    for (QAccessible::Id id : cells_) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+    cells_.clear();
+  }
+
+  CanvasWidget* canvas_;
+  mutable std::vector<QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
+  // A window's top-level widget is a plain widget, which Qt would announce as a mere filler:
+  // it is a window, and a screen reader names it by its title.
+  if (auto* widget = qobject_cast<QWidget*>(object);
+      widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  // Every canvas: the game may give it a grid after Qt first asked for its interface.
+  if (auto* canvas = dynamic_cast<CanvasWidget*>(object)) return new CanvasTable(canvas);
+  return nullptr;
+}
+
+}  // namespace
+
+namespace accessible_canvas {
+
+void install() {
+  // Qt forgets its factories with the application, and installs one only once per application.
+  QAccessible::installFactory(canvasFactory);
+}
+
+void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool focusMoved) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+  auto* table = dynamic_cast<CanvasTable*>(iface);
+  if (table == nullptr) return;
+  for (int index : changedCells) {
+    QAccessibleInterface* cell = table->child(index);
+    if (cell == nullptr) continue;
+    QAccessibleEvent name(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+  }
+  if (focusMoved) {
+    if (QAccessibleInterface* cell = table->focusedCell()) {
+      QAccessibleEvent selection(cell, QAccessible::Selection);
+      QAccessible::updateAccessibility(&selection);
+      // Only the window that has the keyboard tells of a new focus.
+      if (widget.window()->isActiveWindow()) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+      }
+    }
+  }
+}
+
+}  // namespace accessible_canvas
