@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/rule.h"
+
 namespace bench {
 
 namespace {
@@ -13,19 +15,17 @@ struct Search {
   long long steps = 0;
   bool solved = false;
 
-  bool allowed(int cell, char digit) const {
-    const int row = cell / 9;
-    const int column = cell % 9;
-    for (int k = 0; k < 9; ++k) {
-      if (grid[static_cast<std::size_t>(row * 9 + k)] == digit || grid[static_cast<std::size_t>(k * 9 + column)] == digit) {
-        return false;
-      }
-    }
-    const int top = row / 3 * 3;
-    const int left = column / 3 * 3;
-    for (int r = top; r < top + 3; ++r) {
-      for (int c = left; c < left + 3; ++c) {
-        if (grid[static_cast<std::size_t>(r * 9 + c)] == digit) return false;
+  static char& at(std::array<char, 81>& g, const rule::Cell& c) {
+    return g[static_cast<std::size_t>(rule::cellNumber(c.row, c.column) - 1)];
+  }
+
+  // Whether the digit is in none of the three units of the cell, read cell by cell as the
+  // game's rule check reads them.
+  bool allowed(int cell, char digit) {
+    const rule::Cell c = rule::cellOf(cell + 1);
+    for (const rule::Unit* unit : rule::unitsOf(c.row, c.column)) {
+      for (const rule::Cell& other : unit->cells) {
+        if (at(grid, other) == digit) return false;
       }
     }
     return true;

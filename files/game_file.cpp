@@ -1,12 +1,12 @@
 // The game file: save and load. The file holds the committed grid as nine row strings, each
 // ended by a carriage return, 99 bytes in all. The rows are read, checked all nine and only then
 // installed; a save replaces the old file only once the new one is complete on the disk.
-#include <array>
 #include <cstdio>
 #include <optional>
 
 #include "model/basic.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
 #include "window/control_names.h"
@@ -99,7 +99,7 @@ std::string describeCharacter(const std::string& line, std::size_t i) {
 
 // Reads the nine rows of a game file; the reason in German when the file is not one. What
 // follows the ninth row is not looked at; a row that runs past the bytes read is no row.
-std::optional<std::string> readRows(TextInputStream& in, std::array<std::string, 9>& rows) {
+std::optional<std::string> readRows(TextInputStream& in, grid::Rows& rows) {
   if (TextInputStreamEOF(in)) return "die Datei ist leer";
   for (int r = 1; r <= 9; ++r) {
     if (TextInputStreamEOF(in)) {
@@ -118,7 +118,7 @@ std::optional<std::string> readRows(TextInputStream& in, std::array<std::string,
     if (TextInputStreamLineCut(in)) {
       return where + " reicht über die ersten " + Str(static_cast<long>(kReadBytes)) + " Bytes der Datei hinaus";
     }
-    if (line.size() != 10) return where + " hat " + Str(static_cast<long>(line.size())) + " statt 10 Ziffern";
+    if (!grid::isRow(line)) return where + " hat " + Str(static_cast<long>(line.size())) + " statt 10 Ziffern";
     rows[static_cast<std::size_t>(r - 1)] = std::move(line);
   }
   return std::nullopt;
@@ -176,7 +176,7 @@ void Fenster1::load_game_file(const FolderItem& file) {
     reportLoadFailure(file, openFailure(error));
     return;
   }
-  std::array<std::string, 9> rows;
+  grid::Rows rows;
   const std::optional<std::string> malformed = readRows(*in, rows);
   TextInputStreamClose(*in);
   if (malformed) {
@@ -185,7 +185,7 @@ void Fenster1::load_game_file(const FolderItem& file) {
   }
 
   for (int row = 1; row <= 9; ++row) {
-    SetElem(org, row, std::move(rows[static_cast<std::size_t>(row - 1)]));
+    org[static_cast<std::size_t>(row)] = std::move(rows[static_cast<std::size_t>(row - 1)]);
     RuntimeBackgroundTask();
   }
   edit_mode = false;

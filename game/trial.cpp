@@ -1,6 +1,7 @@
 // Trial digits: try a digit, "Test" what it forces, take it with "Nehmen" or throw it back.
 #include "model/basic.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
 #include "window/control_names.h"
@@ -19,7 +20,7 @@ bool onBoard(int row, int column) { return row >= 1 && row <= 9 && column >= 1 &
 void Fenster1::put_probe_into_field(int digit) {
   // A trial belongs in an empty cell of the working grid: on a filled one "Test" would write
   // over a committed digit.
-  if (digit < 1 || digit > 9 || !onBoard(glob_z, glob_s) || CharAt(Elem(feld, glob_z), glob_s + 1) != "0") {
+  if (digit < 1 || digit > 9 || !onBoard(glob_z, glob_s) || grid::cellAt(feld[static_cast<std::size_t>(glob_z)], glob_s) != '0') {
     RuntimeBeep();
     return;
   }
@@ -38,12 +39,12 @@ void Fenster1::put_probe_into_field(int digit) {
 void Fenster1::BevelButton10_Action() {
   // Only a trial shown in an empty cell of the board can be tested (see put_probe_into_field);
   // a grid loaded meanwhile may have filled the cell.
-  if (glob_probe < 1 || glob_probe > 9 || !onBoard(glob_z, glob_s) || CharAt(Elem(feld, glob_z), glob_s + 1) != "0") {
+  if (glob_probe < 1 || glob_probe > 9 || !onBoard(glob_z, glob_s) || grid::cellAt(feld[static_cast<std::size_t>(glob_z)], glob_s) != '0') {
     RuntimeBeep();
     return;
   }
   activate_beavels("");
-  SetElem(feld, glob_z, SpliceCell(Elem(feld, glob_z), glob_s, Str(glob_probe)));
+  grid::setCell(feld[static_cast<std::size_t>(glob_z)], glob_s, static_cast<char>('0' + glob_probe));
   controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
   check_lines_and_rows();
@@ -59,9 +60,7 @@ void Fenster1::BevelButton11_Action() {
     RuntimeBeep();  // no slot left for the position before this move
     return;
   }
-  std::string snapshot;
-  for (int r = 1; r <= 9; ++r) snapshot += Elem(org, r);
-  SetElem(Undo_Memory, Undo_Counter, std::move(snapshot));
+  SetElem(Undo_Memory, Undo_Counter, grid::snapshotOf(org));
   for (int r = 1; r <= 9; ++r) {
     SetElem(org, r, Elem(feld, r));
     RuntimeBackgroundTask();

@@ -1,6 +1,7 @@
 // Pointer input on the board: a click selects a cell, the pointer's tooltip shows candidates.
 #include "model/basic.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/runtime.h"
 #include "window/board.h"
 #include "window/control_names.h"
@@ -21,7 +22,7 @@ int cellOf(int pixel) {
 
 // The candidate string of a cell, like ret_possible but without touching the buttons.
 std::string candidatesOf(const Fenster1& w, int row, int column) {
-  if (CharAt(Elem(w.feld, row), column + 1) != "0") return "Fehler";
+  if (grid::cellAt(w.feld[static_cast<std::size_t>(row)], column) != '0') return "Fehler";
   return w.candidates_from_sets(column, row, Fenster1::BoxBy::Cells);
 }
 

@@ -119,7 +119,7 @@ TEST_F(PropagationTest, EveryPassOfWholePuzzlesWritesWhatARowByRowPassWrites) {
       "100920000524010000000000070050008102000000000402700090060000000000030945000071006",
       // (1,9) and (2,7), in one box, are both forced to 9: the one visited first is written and
       // the other is the contradiction.
-      "123456780456123078" + std::string(63, '0'),
+      "123456780456783012" + std::string(63, '0'),
   };
   for (const std::string& start : cases) {
     SCOPED_TRACE(start);
