@@ -76,9 +76,9 @@ TEST_F(GameFileTest, SaveWritesTheCommittedGridAs99BytesReplacingTheOldFile) {
   startGame();
   // A tested trial is on the board: it is not saved.
   win().Canvas1_MouseDown(2 * 30 + 15, 15);
-  toolkit::dispatchAction(*control("BevelButton3"));
+  toolkit::dispatchAction(*control("BevelButton4"));
   toolkit::dispatchAction(*control("BevelButton10"));
-  ASSERT_EQ(win().feld[1].substr(0, 4), "0123");
+  ASSERT_EQ(win().feld[1].substr(0, 4), "0124");
   const std::string file = path("Bsudoku.BSUD");
   writeFile(file, std::string(500, 'x'));
   ::chmod(file.c_str(), 0640);
