@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -249,6 +250,16 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
     if (c.button == chosen) return c.answer;
   }
   return 2;  // closed without a button: as Cancel
+}
+
+std::optional<int> QtBackend::askNumber(const std::string& text, int minimum, int maximum) {
+  if (toolkit::quitRequested()) return std::nullopt;
+  Window* main = toolkit::mainWindow();
+  bool ok = false;
+  const int n = QInputDialog::getInt(dialogParent(), main ? qstr(main->title) : QString(), qstr(text), minimum, minimum,
+                                     maximum, 1, &ok);
+  if (!ok) return std::nullopt;
+  return n;
 }
 
 void QtBackend::unhandledException(const std::string& what) {
