@@ -154,12 +154,12 @@ std::variant<Puzzles, std::string> readText(const std::vector<Line>& lines, bool
   }
 
   std::vector<CellLine> cellLines;
-  char empty = 0;  // the file's character for an empty cell, once one is seen
   for (const Line& line : lines) {
     RuntimeBackgroundTask();
     const std::string_view text = trimmed(line.text);
     if (text.empty() || text.front() == '#' || (framed && isFrameLine(text))) continue;
     std::string cells;
+    char empty = 0;  // the line's character for an empty cell, once one is seen
     for (std::size_t i = 0; i < line.text.size(); ++i) {
       const char c = line.text[i];
       if (isBlank(c) || (framed && c == '|')) continue;
@@ -168,7 +168,7 @@ std::variant<Puzzles, std::string> readText(const std::vector<Line>& lines, bool
       } else if (kEmptyCells.find(c) != std::string_view::npos) {
         if (empty == 0) empty = c;
         if (c != empty) {
-          return badCharacter(line, i) + ", ein leeres Feld ist in dieser Datei sonst " +
+          return badCharacter(line, i) + ", ein leeres Feld ist in dieser Zeile sonst " +
                  quoted(std::string_view(&empty, 1));
         }
         cells += '0';
