@@ -135,7 +135,7 @@ void Fenster1::load_game_file(const FolderItem& file) {
     const int count = static_cast<int>(std::min<std::size_t>(puzzles.size(), INT_MAX));
     const std::optional<int> number =
         RuntimeAskNumber("Die Datei " + quoted(file.name()) + " enthält " + Str(count) +
-                             " Rätsel. Welches soll geladen werden?",
+                             " Rätsel. Welches soll geladen werden (1 bis " + Str(count) + ")?",
                          1, count);
     if (!number) return;
     chosen = static_cast<std::size_t>(*number - 1);

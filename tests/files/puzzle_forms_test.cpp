@@ -132,7 +132,7 @@ TEST_F(PuzzleFormsTest, ACollectionAsksWhichPuzzleAndLoadsThatOne) {
   backend().numberAnswers.push_back(std::nullopt);
   load(file);
   ASSERT_EQ(backend().numberQuestions.size(), 1u) << (backend().messages.empty() ? "" : backend().messages[0].text);
-  EXPECT_EQ(backend().numberQuestions[0].text, "Die Datei „sammlung.sdm“ enthält 3 Rätsel. Welches soll geladen werden?");
+  EXPECT_EQ(backend().numberQuestions[0].text, "Die Datei „sammlung.sdm“ enthält 3 Rätsel. Welches soll geladen werden (1 bis 3)?");
   EXPECT_EQ(backend().numberQuestions[0].minimum, 1);
   EXPECT_EQ(backend().numberQuestions[0].maximum, 3);
   EXPECT_TRUE(backend().messages.empty()) << "Abbrechen says nothing";
