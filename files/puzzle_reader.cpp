@@ -29,23 +29,37 @@ struct Line {
   bool cut = false;  // it runs into the end of what was read while the file goes on
 };
 
-// The lines, each without its line end: a carriage return, a line feed, or both in that order.
-std::vector<Line> splitLines(std::string_view bytes, bool cut) {
-  std::vector<Line> lines;
-  std::size_t from = 0;
-  while (from < bytes.size()) {
+// The lines of the bytes one after the other, each without its line end: a carriage return, a
+// line feed, or both in that order. None is kept, so that no file of many short lines can take
+// much memory.
+class Lines {
+ public:
+  Lines(std::string_view bytes, bool cut) : bytes_(bytes), cut_(cut) {}
+
+  // The next line; false after the last.
+  bool next(Line& line) {
+    if (from_ >= bytes_.size()) return false;
     RuntimeBackgroundTask();
-    const std::size_t end = bytes.find_first_of("\r\n", from);
-    const long number = static_cast<long>(lines.size()) + 1;
+    const std::size_t end = bytes_.find_first_of("\r\n", from_);
+    line.number = ++number_;
     if (end == std::string_view::npos) {
-      lines.push_back({bytes.substr(from), number, cut});
-      break;
+      line.text = bytes_.substr(from_);
+      line.cut = cut_;
+      from_ = bytes_.size();
+      return true;
     }
-    lines.push_back({bytes.substr(from, end - from), number, false});
-    from = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    line.text = bytes_.substr(from_, end - from_);
+    line.cut = false;
+    from_ = end + (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::string_view bytes_;
+  bool cut_;
+  std::size_t from_ = 0;
+  long number_ = 0;
+};
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
@@ -85,11 +99,12 @@ bool isDigitLine(std::string_view text) {
 
 // The game file: its first nine lines, each a row string taken as it is. What follows the ninth
 // row is not looked at.
-std::variant<Puzzles, std::string> readGameFile(const std::vector<Line>& lines, std::size_t readBytes) {
+std::variant<Puzzles, std::string> readGameFile(std::string_view bytes, bool cut) {
+  Lines lines(bytes, cut);
+  Line line;
   std::string snapshot;
   for (std::size_t r = 0; r < 9; ++r) {
-    if (r >= lines.size()) return "die Datei hat nur " + counted(r, "Zeile", "Zeilen") + kGameFileRule;
-    const Line& line = lines[r];
+    if (!lines.next(line)) return "die Datei hat nur " + counted(r, "Zeile", "Zeilen") + kGameFileRule;
     const std::string where = "Zeile " + Str(line.number);
     if (line.text.empty()) return where + " ist leer" + kGameFileRule;
     for (std::size_t i = 0; i < line.text.size(); ++i) {
@@ -98,7 +113,7 @@ std::variant<Puzzles, std::string> readGameFile(const std::vector<Line>& lines, 
       }
     }
     if (line.cut) {
-      return where + " reicht über die ersten " + Str(static_cast<long>(readBytes)) + " Bytes der Datei hinaus" +
+      return where + " reicht über die ersten " + Str(static_cast<long>(kReadBytes)) + " Bytes der Datei hinaus" +
              kGameFileRule;
     }
     if (line.text.size() != 10) {
@@ -133,31 +148,28 @@ bool isFrameLine(std::string_view text) {
   return plus || !bar;
 }
 
-struct CellLine {
-  const Line* line;
-  std::string cells;  // "0" for an empty cell
-};
-
-// The plain-text forms: the lines that hold cells, then their shape.
-std::variant<Puzzles, std::string> readText(const std::vector<Line>& lines, bool cut) {
+// The plain-text forms, line by line: each line that holds cells is checked as it comes, against
+// the shape the first one sets (81 cells: one puzzle per line; 9 cells: one grid of 9 lines).
+std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
   if (cut) {
     return "die Datei ist größer als " + Str(static_cast<long>(kReadBytes >> 20)) +
            " MiB und keine Spieldatei" + kFormsRule;
   }
+  const auto comment = [](std::string_view text) { return text.empty() || text.front() == '#'; };
   bool framed = false;
-  for (const Line& line : lines) {
+  Line line;
+  for (Lines lines(bytes, cut); !framed && lines.next(line);) {
     const std::string_view text = trimmed(line.text);
-    if (!text.empty() && text.front() != '#' && text.find('|') != std::string_view::npos) {
-      framed = true;
-      break;
-    }
+    framed = !comment(text) && text.find('|') != std::string_view::npos;
   }
 
-  std::vector<CellLine> cellLines;
-  for (const Line& line : lines) {
-    RuntimeBackgroundTask();
+  Puzzles puzzles;
+  std::string grid;        // the rows of a 9 × 9 grid read so far
+  std::size_t width = 0;   // the cells of the first line that holds cells
+  long firstLine = 0;
+  for (Lines lines(bytes, cut); lines.next(line);) {
     const std::string_view text = trimmed(line.text);
-    if (text.empty() || text.front() == '#' || (framed && isFrameLine(text))) continue;
+    if (comment(text) || (framed && isFrameLine(text))) continue;
     std::string cells;
     char empty = 0;  // the line's character for an empty cell, once one is seen
     for (std::size_t i = 0; i < line.text.size(); ++i) {
@@ -176,37 +188,33 @@ std::variant<Puzzles, std::string> readText(const std::vector<Line>& lines, bool
         return badCharacter(line, i) + kFormsRule;
       }
     }
-    cellLines.push_back({&line, std::move(cells)});
-  }
-  if (cellLines.empty()) return "die Datei enthält kein Rätsel" + std::string(kFormsRule);
-
-  const auto fields = [](const CellLine& l) { return counted(l.cells.size(), "Feld", "Felder"); };
-  const auto where = [](const CellLine& l) { return "Zeile " + Str(l.line->number); };
-  Puzzles puzzles;
-  const std::size_t width = cellLines.front().cells.size();
-  if (width == 81) {
-    for (const CellLine& l : cellLines) {
-      RuntimeBackgroundTask();
-      if (l.cells.size() != 81) return where(l) + " hat " + fields(l) + " statt 81" + kFormsRule;
+    const std::string where = "Zeile " + Str(line.number);
+    const std::string fields = counted(cells.size(), "Feld", "Felder");
+    if (width == 0) {
+      width = cells.size();
+      firstLine = line.number;
+      if (width != 81 && width != 9) return where + " hat " + fields + kFormsRule;
+    }
+    if (cells.size() != width) return where + " hat " + fields + " statt " + Str(static_cast<long>(width)) + kFormsRule;
+    if (width == 81) {
       std::string snapshot;
-      for (std::size_t r = 0; r < 9; ++r) snapshot += "0" + l.cells.substr(9 * r, 9);
+      for (std::size_t r = 0; r < 9; ++r) snapshot += "0" + cells.substr(9 * r, 9);
       puzzles.push_back(std::move(snapshot));
+    } else {
+      if (grid.size() == 90) {
+        return where + " gehört zu keinem Rätsel: das Gitter ab Zeile " + Str(firstLine) + " hat schon 9 Zeilen";
+      }
+      grid += "0" + cells;
     }
-    return puzzles;
   }
+  if (width == 0) return "die Datei enthält kein Rätsel" + std::string(kFormsRule);
   if (width == 9) {
-    std::string snapshot;
-    for (const CellLine& l : cellLines) {
-      if (snapshot.size() == 90) return where(l) + " gehört zu keinem Rätsel: das Gitter hatte schon 9 Zeilen";
-      if (l.cells.size() != 9) return where(l) + " hat " + fields(l) + " statt 9" + kFormsRule;
-      snapshot += "0" + l.cells;
+    if (grid.size() != 90) {
+      return "das Gitter hat nur " + counted(grid.size() / 10, "Zeile", "Zeilen") + " statt 9" + kFormsRule;
     }
-    if (snapshot.size() != 90) {
-      return "das Gitter hat nur " + counted(snapshot.size() / 10, "Zeile", "Zeilen") + " statt 9" + kFormsRule;
-    }
-    return Puzzles{std::move(snapshot)};
+    puzzles.push_back(std::move(grid));
   }
-  return where(cellLines.front()) + " hat " + fields(cellLines.front()) + kFormsRule;
+  return puzzles;
 }
 
 }  // namespace
@@ -214,10 +222,11 @@ std::variant<Puzzles, std::string> readText(const std::vector<Line>& lines, bool
 std::variant<Puzzles, std::string> ReadPuzzles(std::string_view bytes, bool cut) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   if (bytes.empty()) return std::string("die Datei ist leer");
-  const std::vector<Line> lines = splitLines(bytes, cut);
+  Line first;
+  Lines(bytes, cut).next(first);
   // A first line of ten digits is the start of a game file and of no other form.
-  if (lines.front().text.size() == 10 && isDigitLine(lines.front().text)) return readGameFile(lines, kReadBytes);
-  return readText(lines, cut);
+  if (first.text.size() == 10 && isDigitLine(first.text)) return readGameFile(bytes, cut);
+  return readText(bytes, cut);
 }
 
 std::optional<std::string> RepeatedDigit(std::string_view snapshot, std::string_view puzzle) {

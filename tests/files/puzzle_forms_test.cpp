@@ -174,7 +174,7 @@ TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChange
       {"grid of eight rows", joined({kGrid.begin(), kGrid.end() - 1}, "\n", "\n"), "das Gitter hat nur 8 Zeilen statt 9"},
       {"grid row of ten cells", "# Kommentar\n" + joined(tenCells, "\n"), "Zeile 4 hat 10 Felder statt 9"},
       {"a line after the grid", joined(kGrid, "\n", "\n") + ".........\n",
-       "Zeile 10 gehört zu keinem Rätsel: das Gitter hatte schon 9 Zeilen"},
+       "Zeile 10 gehört zu keinem Rätsel: das Gitter ab Zeile 1 hat schon 9 Zeilen"},
       {"comments only", "# nichts\n\n   \n", "die Datei enthält kein Rätsel; gelesen werden"},
       {"a byte-order mark only", kBom, "die Datei ist leer"},
       {"picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
