@@ -1,8 +1,9 @@
 // The grid as row strings, and the one place where its rows are made. A row string is always
 // ten characters "0" to "9": position 1 the pad, the cell of column c at position c + 1, "0" for
-// an empty cell. Every row of feld, org, a history snapshot and the solver's grid is made here,
-// from the empty row, from rows a file gave (checked with isRow before they are installed), or
-// by writing one cell of a row; so no other code needs to handle a row of another length.
+// an empty cell. Every row of feld, org, a history snapshot and the solver's grid is made here:
+// from the empty row, from the snapshot of a history slot or of a file the puzzle reader read
+// (which takes a game file's rows only when isRow holds), by writing one cell of a row, or as a
+// copy of such a row. So no other code needs to handle a row of another length.
 #pragma once
 
 #include <array>

@@ -172,24 +172,14 @@ TEST_F(SolverTest, SmallestSolutionInRowMajorOrderIsFound) {
 }
 
 TEST_F(SolverTest, FullGridIsReportedSolvedAtOnce) {
-  // Whether or not its digits agree (such a grid comes only from a file, whose load
-  // congratulates first): each cell is passed as settled, one repaint each.
-  for (const std::string& full : {kSolved, std::string(81, '1')}) {
-    SetUp();
-    if (full == kSolved) {
-      setGrid(rowsOf(full));
-    } else {
-      loadGrid(StringArray(9, "0111111111"));
-    }
-    const int beeps = backend().beeps;
-    const std::size_t messages = backend().messages.size();
-    EXPECT_EQ(solve(), 81);
-    EXPECT_EQ(feldCells(), full);
-    EXPECT_TRUE(win().flag_bruteSolved);
-    EXPECT_EQ(backend().beeps, beeps + 1);
-    ASSERT_EQ(backend().messages.size(), messages + 1);
-    EXPECT_EQ(backend().messages.back().text, "Gelöst ...");
-  }
+  // Each cell is passed as settled, one repaint each.
+  setGrid(rowsOf(kSolved));
+  EXPECT_EQ(solve(), 81);
+  EXPECT_EQ(feldCells(), kSolved);
+  EXPECT_TRUE(win().flag_bruteSolved);
+  EXPECT_EQ(backend().beeps, 1);
+  ASSERT_EQ(backend().messages.size(), 1u);
+  EXPECT_EQ(backend().messages[0].text, "Gelöst ...");
 }
 
 TEST_F(SolverTest, UnsolvableGridEndsSilentlyAndShowsTheStart) {

@@ -12,6 +12,7 @@
 
 #include "app/startup.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "tests/support/expected_sets.h"
 #include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
@@ -274,9 +275,6 @@ bool knownMessage(const HeadlessBackend::Message& m) {
          (startsWith(m.text, "Das Spiel kann nicht als „") && m.text.ends_with(" bleibt unverändert."));
 }
 
-bool digitRow(const std::string& row) {
-  return row.size() == 10 && std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 void count(Reached& reached, const Fenster1& w, const HeadlessBackend& b, int counterBefore, const Event& e) {
   const bool pressed = e.kind == Kind::Press || e.kind == Kind::PressEnabled;
@@ -317,14 +315,14 @@ std::optional<std::string> violation(Fenster1& w, const HeadlessBackend& backend
   for (int r = 1; r <= 9; ++r) {
     for (const auto* grid : {&w.feld, &w.org}) {
       const std::string& row = (*grid)[static_cast<std::size_t>(r)];
-      if (!digitRow(row)) return std::string(grid == &w.feld ? "feld" : "org") + " row " + std::to_string(r) + " is \"" + row + "\"";
+      if (!grid::isRow(row)) return std::string(grid == &w.feld ? "feld" : "org") + " row " + std::to_string(r) + " is \"" + row + "\"";
     }
   }
   if (w.Undo_Counter < 0 || w.Undo_Counter > 101) return "Undo_Counter is " + std::to_string(w.Undo_Counter);
   for (int k = 0; k < w.Undo_Counter; ++k) {
     const std::string& slot = w.Undo_Memory[static_cast<std::size_t>(k)];
     bool ok = slot.size() == 90;
-    for (std::size_t r = 0; ok && r < 9; ++r) ok = digitRow(slot.substr(r * 10, 10));
+    for (std::size_t r = 0; ok && r < 9; ++r) ok = grid::isRow(slot.substr(r * 10, 10));
     if (!ok) return "history slot " + std::to_string(k) + " in use is \"" + slot + "\"";
   }
   if (w.glob_z < 0 || w.glob_z > 9 || w.glob_s < 0 || w.glob_s > 9 || (w.glob_z == 0) != (w.glob_s == 0)) {
