@@ -2,6 +2,7 @@
 #include "bench/bare_search.h"
 
 #include <array>
+#include <cstdint>
 
 #include "model/rule.h"
 
@@ -15,18 +16,25 @@ struct Search {
   long long steps = 0;
   bool solved = false;
 
-  static char& at(std::array<char, 81>& g, const rule::Cell& c) {
-    return g[static_cast<std::size_t>(rule::cellNumber(c.row, c.column) - 1)];
+  // For each cell, the 27 cells of its row, its column and its box (itself among them), from
+  // the rule, as indices into `grid`: the same reads as the game's rule check makes.
+  std::array<std::array<std::uint8_t, 27>, 81> unitCells{};
+
+  Search() {
+    for (int n = 1; n <= 81; ++n) {
+      const rule::Cell c = rule::cellOf(n);
+      std::size_t k = 0;
+      for (const rule::Unit* unit : rule::unitsOf(c.row, c.column)) {
+        for (const rule::Cell& other : unit->cells) {
+          unitCells[static_cast<std::size_t>(n - 1)][k++] = static_cast<std::uint8_t>(rule::cellNumber(other.row, other.column) - 1);
+        }
+      }
+    }
   }
 
-  // Whether the digit is in none of the three units of the cell, read cell by cell as the
-  // game's rule check reads them.
-  bool allowed(int cell, char digit) {
-    const rule::Cell c = rule::cellOf(cell + 1);
-    for (const rule::Unit* unit : rule::unitsOf(c.row, c.column)) {
-      for (const rule::Cell& other : unit->cells) {
-        if (at(grid, other) == digit) return false;
-      }
+  bool allowed(int cell, char digit) const {
+    for (const std::uint8_t other : unitCells[static_cast<std::size_t>(cell)]) {
+      if (grid[other] == digit) return false;
     }
     return true;
   }
