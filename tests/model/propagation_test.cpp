@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "model/rule.h"
 #include "support/fixture.h"
 #include "window/board.h"
 
@@ -24,10 +25,8 @@ Pass referencePass(std::string cells) {
       std::string left;
       for (char d = '1'; d <= '9'; ++d) {
         bool seen = false;
-        for (int k = 0; k < 9; ++k) {
-          const int br = r / 3 * 3 + k / 3, bc = c / 3 * 3 + k % 3;
-          seen = seen || cells[static_cast<std::size_t>(r * 9 + k)] == d || cells[static_cast<std::size_t>(k * 9 + c)] == d ||
-                 cells[static_cast<std::size_t>(br * 9 + bc)] == d;
+        for (const rule::Cell& p : rule::peers(r + 1, c + 1)) {
+          seen = seen || cells[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d;
         }
         if (!seen) left += d;
       }

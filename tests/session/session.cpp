@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
+#include "model/rule.h"
 #include "tests/support/expected_sets.h"
 #include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
@@ -168,9 +169,7 @@ long searchSize(const Fenster1& w, long limit) {
     for (int c = 1; c <= 9; ++c) {
       if (w.org[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '0') continue;
       std::string seen = w.org[static_cast<std::size_t>(r)];
-      for (int k = 1; k <= 9; ++k) seen += w.org[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
-      const int top = 3 * ((r - 1) / 3) + 1, left = 3 * ((c - 1) / 3) + 1;
-      for (int k = top; k < top + 3; ++k) seen += w.org[static_cast<std::size_t>(k)].substr(static_cast<std::size_t>(left), 3);
+      for (const rule::Cell& p : rule::peers(r, c)) seen += w.org[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.column)];
       long n = 0;
       for (char d = '1'; d <= '9'; ++d) n += seen.find(d) == std::string::npos ? 1 : 0;
       size *= std::max(n, 1L);
