@@ -49,6 +49,35 @@ Rows cleared(Keep keep) {
   return rows;
 }
 
+const Rows kRaetsel = cleared([](int r, int c) { return (r * 7 + c * 3) % 3 == 0; });
+const Rows kZwei = cleared([](int r, int c) {
+  const bool first = (r == 1 || r == 4) && (c == 1 || c == 2);
+  const bool second = (r == 3 || r == 6) && (c == 4 || c == 5);
+  return !first && !second;
+});
+
+// The 81 cells in one line, "." for an empty cell.
+std::string line(const Rows& rows) {
+  std::string s;
+  for (const auto& r : rows) s += r;
+  for (char& c : s) c = c == '0' ? '.' : c;
+  return s;
+}
+
+// Nine lines of nine cells, "." for an empty cell; with `bar` between the boxes and lines of
+// "-" and "+" between the bands when it is not empty.
+std::string grid(const Rows& rows, const std::string& bar, const std::string& end) {
+  std::string s;
+  for (std::size_t r = 0; r < 9; ++r) {
+    if (!bar.empty() && (r == 3 || r == 6)) s += "---+---+---" + end;
+    std::string cells = rows[r];
+    for (char& c : cells) c = c == '0' ? '.' : c;
+    s += bar.empty() ? cells : cells.substr(0, 3) + bar + cells.substr(3, 3) + bar + cells.substr(6, 3);
+    s += end;
+  }
+  return s;
+}
+
 struct PoolFile {
   const char* name;
   std::string contents;
@@ -57,17 +86,13 @@ struct PoolFile {
 const std::vector<PoolFile>& poolFiles() {
   static const std::vector<PoolFile> files = {
       // A third of the cells given: play with trials, forced cells and contradictions.
-      {"raetsel.BSUD", gameFile(cleared([](int r, int c) { return (r * 7 + c * 3) % 3 == 0; }))},
+      {"raetsel.BSUD", gameFile(kRaetsel)},
       // Forced cells alone complete it: solved at once.
       {"schnell.BSUD", gameFile({"003020600", "900305001", "001806400", "008102900", "700000008", "006708200",
                                  "002609500", "800203009", "005010300"})},
       // Two rectangles of cells that may hold either of two digits: nothing is forced, eight
       // cells stay open with two candidates each, so "Lösen" finds a solution quickly.
-      {"zwei.BSUD", gameFile(cleared([](int r, int c) {
-         const bool first = (r == 1 || r == 4) && (c == 1 || c == 2);
-         const bool second = (r == 3 || r == 6) && (c == 4 || c == 5);
-         return !first && !second;
-       }))},
+      {"zwei.BSUD", gameFile(kZwei)},
       // Cell (1, 9) has no possible digit: the load reports a contradiction.
       {"widerspruch.BSUD", gameFile({"123456780", "000000009", "000000000", "000000000", "000000000", "000000000",
                                      "000000000", "000000000", "000000000"})},
@@ -76,6 +101,15 @@ const std::vector<PoolFile>& poolFiles() {
                                 "000000000", "000000000", "000000000"})},
       {"kurz.BSUD", "0123000000\r0000000000\r0000000000\r"},
       {"gross.BSUD", std::string(5000, '0')},
+      // A digit in the pad of row 1: it counts for the row.
+      {"polster.BSUD", "5" + gameFile(Rows(9, "000000000")).substr(1)},
+      // The plain-text forms of puzzles: one line of 81 cells, a grid with a comment, a framed
+      // grid, a collection of two (whose question is answered), and a repeated given (refused).
+      {"zeile.txt", line(kRaetsel) + "\n"},
+      {"gitter.sdk", "#A Jemand\r\n" + grid(kRaetsel, "", "\r\n")},
+      {"rahmen.ss", grid(kRaetsel, "|", "\n")},
+      {"sammlung.sdm", line(kRaetsel) + "\n" + line(kZwei) + "\n"},
+      {"doppelt.txt", "11" + std::string(79, '.') + "\n"},
   };
   return files;
 }
@@ -84,7 +118,8 @@ const std::vector<PoolFile>& poolFiles() {
 // Cancel (nothing).
 const std::vector<std::optional<std::string>> kLoadAnswers = {
     "raetsel.BSUD", "schnell.BSUD", "zwei.BSUD", "widerspruch.BSUD", "leer.BSUD",        "kaputt.BSUD",
-    "kurz.BSUD",    "gross.BSUD",   "ordner",    "fehlt.BSUD",       "gespeichert.BSUD", std::nullopt};
+    "kurz.BSUD",    "gross.BSUD",   "ordner",    "fehlt.BSUD",       "gespeichert.BSUD", std::nullopt,
+    "polster.BSUD", "zeile.txt",    "gitter.sdk", "rahmen.ss",       "sammlung.sdm",     "doppelt.txt"};
 // What the save dialog answers: a new file, one of the pool, a folder, a missing folder, Cancel.
 const std::vector<std::optional<std::string>> kSaveAnswers = {"gespeichert.BSUD", "raetsel.BSUD", "ordner",
                                                               "nichtda/spiel.BSUD", std::nullopt};
@@ -196,7 +231,12 @@ bool scriptAnswer(Game& g, const std::string& item, int answer) {
     return g.folder + "/" + *name;
   };
   if (item == "AblageNeuesSpiel") b.msgBoxAnswers.push_back(answer % 3 == 0 ? 1 : 2);
-  if (item == "AblageLaden") b.fileAnswers.push_back(path(kLoadAnswers[static_cast<std::size_t>(answer) % kLoadAnswers.size()]));
+  if (item == "AblageLaden") {
+    const std::optional<std::string>& name = kLoadAnswers[static_cast<std::size_t>(answer) % kLoadAnswers.size()];
+    b.fileAnswers.push_back(path(name));
+    // A collection asks which puzzle: the first, the second, or Cancel.
+    if (name == "sammlung.sdm") b.numberAnswers.push_back(answer % 3 == 0 ? std::nullopt : std::optional<int>(answer % 3));
+  }
   if (item == "AblageSpeichern") {
     g.savedTo = path(kSaveAnswers[static_cast<std::size_t>(answer) % kSaveAnswers.size()]);
     b.fileAnswers.push_back(g.savedTo);
@@ -210,7 +250,8 @@ bool scriptAnswer(Game& g, const std::string& item, int answer) {
 }
 
 bool answersLeft(const HeadlessBackend& b) {
-  return !b.msgBoxAnswers.empty() || !b.fileAnswers.empty() || !b.pageSetupAnswers.empty() || !b.printAnswers.empty();
+  return !b.msgBoxAnswers.empty() || !b.fileAnswers.empty() || !b.pageSetupAnswers.empty() || !b.printAnswers.empty() ||
+         !b.numberAnswers.empty();
 }
 
 // Chooses the item by `run`, with the answer scripted for the dialog it opens. Only an enabled
