@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "model/basic.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

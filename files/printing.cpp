@@ -1,12 +1,12 @@
 // Page setup and printing: one page with the grid, the digits of the working grid and the move
 // log, drawn in points. The setup text is kept for the run only and handed back unchanged.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/printing_ops.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

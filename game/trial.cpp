@@ -1,9 +1,9 @@
 // Trial digits: try a digit, "Test" what it forces, take it with "Nehmen" or throw it back.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

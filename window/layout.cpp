@@ -6,15 +6,15 @@
 #include <functional>
 #include <utility>
 
-#include "app/menubar.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
 #include "window/accessible_board.h"
-#include "window/board.h"
-#include "window/control_names.h"
+#include "window/menubar.h"
 
 Control* NewWindowControl(Window* window, std::string_view className, std::string name) {
   Object* object = WindowAllocateObject(window, RuntimeLookupClass(className));
