@@ -12,8 +12,9 @@ using namespace key_code;
 
 namespace {
 
-// Flushes the main window's drawing and shows it: the window is reached through its class's
-// one instance, as the board painting does everywhere.
+// Flushes the main window's drawing and shows it. Entry reaches the window through its class's
+// one instance, where every other flush uses the window whose method runs: the game has one
+// main window, so the two are the same.
 void present() {
   Fenster1& main = Fenster1::instance();
   WindowForceUpdateFrontBuffer(&main);
