@@ -48,6 +48,11 @@ namespace {
 constexpr const char* kUsage =
     "Aufruf: bsudoku [SPIELDATEI]\n"
     "Startet BrovaneSudoku; mit einer Spieldatei (.BSUD) beginnt das Spiel mit ihr.\n"
+    "Statt einer Spieldatei geht auch ein Rätsel anderer Programme: eine Zeile aus\n"
+    "81 Feldern, ein Gitter aus 9 Zeilen zu 9 Feldern (.sdk), auch mit | und -\n"
+    "gerahmt (.ss), oder eine Sammlung aus Zeilen zu 81 Feldern (.sdm), aus der das\n"
+    "Spiel fragt, welches Rätsel es laden soll. Ein leeres Feld ist 0 oder . (auch\n"
+    "-, *, _ oder x).\n"
     "  -h, --help     diese Hilfe zeigen\n"
     "      --version  die Version zeigen\n";
 

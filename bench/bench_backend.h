@@ -31,6 +31,11 @@ class BenchBackend final : public Backend {
   void msgBox(const std::string& text) override { messages_.push_back(text); }
   // Recorded and answered with OK.
   int msgBoxButtons(const std::string& text, int buttons, const std::string& title) override;
+  std::optional<int> askNumber(const std::string& text, int minimum, int maximum) override {
+    (void)text;
+    (void)maximum;
+    return minimum;
+  }
   // The benchmark never chooses a file or prints: such dialogs are cancelled.
   std::optional<std::string> fileDialog(const FileDialogRequest&) override { return std::nullopt; }
   bool pageSetupDialog(PrinterSetup&) override { return false; }

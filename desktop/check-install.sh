@@ -25,7 +25,7 @@ done
 desktop-file-validate "$share/applications/$id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 grep -q '^Categories=Game;LogicGame;$' "$share/applications/$id.desktop"
-grep -q '^MimeType=application/x-bsudoku;$' "$share/applications/$id.desktop"
+grep -q '^MimeType=application/x-bsudoku;text/x-sudoku-sdk;text/x-sudoku-ss;text/x-sudoku-sdm;$' "$share/applications/$id.desktop"
 grep -q 'sub-class-of type="text/plain"' "$share/mime/packages/$id.xml"
 # The manual page formats without a complaint from man (where man is installed).
 ! command -v man >/dev/null || [ -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$share/man/man6/bsudoku.6" 2>&1 >/dev/null)" ]

@@ -1,10 +1,13 @@
-// The game file: save and load. The file holds the committed grid as nine row strings, each
-// ended by a carriage return, 99 bytes in all. The rows are read, checked all nine and only then
-// installed; a save replaces the old file only once the new one is complete on the disk.
-#include <array>
-#include <cstdio>
+// The game file: save and load. A save writes the committed grid as nine row strings, each ended
+// by a carriage return, 99 bytes in all, and replaces the old file only once the new one is
+// complete on the disk. A load takes a game file or a puzzle in one of the plain-text forms
+// (puzzle_reader.h), checks it whole and only then installs it.
+#include <algorithm>
+#include <climits>
 #include <optional>
+#include <variant>
 
+#include "files/puzzle_reader.h"
 #include "model/basic.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
@@ -14,11 +17,6 @@
 using namespace basic;
 
 namespace {
-
-// How much of a file the loader reads. Nine rows take at most 108 bytes, with CR LF line ends;
-// what follows them is never looked at, so however long a file goes on after its ninth row, it
-// loads, and no file can make the loader read more than this.
-constexpr std::size_t kReadBytes = 4096;
 
 // The dialogs start in the folder "Dokumente" of the first volume (the home folder when there
 // is no such folder).
@@ -79,51 +77,6 @@ std::string openFailure(FileError error) {
   return "das System meldet einen Lesefehler";
 }
 
-// The character at byte i of a line, for a message: itself when it can be shown, its byte value
-// otherwise. Everything before i is a digit, so i + 1 is also its position as a character.
-std::string describeCharacter(const std::string& line, std::size_t i) {
-  const auto b = static_cast<unsigned char>(line[i]);
-  if (b >= 0x20 && b < 0x7F) return "das Zeichen " + quoted(line.substr(i, 1));
-  if (b >= 0xC2 && b <= 0xF4) {
-    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    bool sequence = i + length <= line.size();
-    for (std::size_t k = 1; sequence && k < length; ++k) {
-      sequence = (static_cast<unsigned char>(line[i + k]) & 0xC0) == 0x80;
-    }
-    if (sequence) return "das Zeichen " + quoted(line.substr(i, length));
-  }
-  char code[8];
-  std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(b));
-  return "ein Steuer- oder Sonderzeichen (Byte " + std::string(code) + ")";
-}
-
-// Reads the nine rows of a game file; the reason in German when the file is not one. What
-// follows the ninth row is not looked at; a row that runs past the bytes read is no row.
-std::optional<std::string> readRows(TextInputStream& in, std::array<std::string, 9>& rows) {
-  if (TextInputStreamEOF(in)) return "die Datei ist leer";
-  for (int r = 1; r <= 9; ++r) {
-    if (TextInputStreamEOF(in)) {
-      return "die Datei hat nur " + Str(r - 1) + (r - 1 == 1 ? " Zeile" : " Zeilen");
-    }
-    std::string line = TextInputStreamReadLine(in);
-    RuntimeBackgroundTask();
-    const std::string where = "Zeile " + Str(r);
-    if (line.empty()) return where + " ist leer";
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (line[i] < '0' || line[i] > '9') {
-        return where + " enthält an Stelle " + Str(static_cast<long>(i) + 1) + " " + describeCharacter(line, i) +
-               ", erlaubt sind nur die Ziffern 0 bis 9";
-      }
-    }
-    if (TextInputStreamLineCut(in)) {
-      return where + " reicht über die ersten " + Str(static_cast<long>(kReadBytes)) + " Bytes der Datei hinaus";
-    }
-    if (line.size() != 10) return where + " hat " + Str(static_cast<long>(line.size())) + " statt 10 Ziffern";
-    rows[static_cast<std::size_t>(r - 1)] = std::move(line);
-  }
-  return std::nullopt;
-}
-
 void reportLoadFailure(const FolderItem& file, const std::string& reason) {
   RuntimeMsgBox("Die Datei " + quoted(file.shownName()) + " kann nicht geladen werden: " + reason +
                 ". Das Spiel bleibt unverändert.");
@@ -169,23 +122,45 @@ bool Fenster1::AblageLaden_Action() {
   return false;
 }
 
+// A file dropped on the window loads as if it had been chosen in the "Laden" dialog.
+void Fenster1::DropObject(const FolderItem& item) { load_game_file(item); }
+
 void Fenster1::load_game_file(const FolderItem& file) {
   FileError error = FileError::Failed;
-  std::unique_ptr<TextInputStream> in = FolderItemOpenTextFile(file, kReadBytes, error);
+  std::unique_ptr<TextInputStream> in = FolderItemOpenTextFile(file, puzzle_reader::kReadBytes, error);
   if (!in) {
     reportLoadFailure(file, openFailure(error));
     return;
   }
-  std::array<std::string, 9> rows;
-  const std::optional<std::string> malformed = readRows(*in, rows);
+  const std::string bytes = TextInputStreamReadAll(*in);
+  const bool cut = TextInputStreamLineCut(*in);
   TextInputStreamClose(*in);
-  if (malformed) {
-    reportLoadFailure(file, *malformed + "; eine Spieldatei hat 9 Zeilen aus je 10 Ziffern");
+  auto read = puzzle_reader::ReadPuzzles(bytes, cut);
+  if (const auto* reason = std::get_if<std::string>(&read)) {
+    reportLoadFailure(file, *reason);
+    return;
+  }
+  const puzzle_reader::Puzzles& puzzles = std::get<puzzle_reader::Puzzles>(read);
+  std::size_t chosen = 0;
+  std::string puzzle;
+  if (puzzles.size() > 1) {
+    const int count = static_cast<int>(std::min<std::size_t>(puzzles.size(), INT_MAX));
+    const std::optional<int> number =
+        RuntimeAskNumber("Die Datei " + quoted(file.name()) + " enthält " + Str(count) +
+                             " Rätsel. Welches soll geladen werden (1 bis " + Str(count) + ")?",
+                         1, count);
+    if (!number) return;
+    chosen = static_cast<std::size_t>(*number - 1);
+    puzzle = "Rätsel " + Str(*number);
+  }
+  const std::string& snapshot = puzzles[chosen];
+  if (const auto repeat = puzzle_reader::RepeatedDigit(snapshot, puzzle)) {
+    reportLoadFailure(file, *repeat);
     return;
   }
 
   for (int row = 1; row <= 9; ++row) {
-    SetElem(org, row, std::move(rows[static_cast<std::size_t>(row - 1)]));
+    SetElem(org, row, Mid(snapshot, 10 * row - 9, 10));
     RuntimeBackgroundTask();
   }
   edit_mode = false;

@@ -83,9 +83,11 @@ class Fenster1 final : public Window {
   void brute_draw_numbers(const StringArray& grid);
   void brute_solved(const StringArray& grid);
 
-  // Window events ("#EnableMenuItems", "#KeyDown", "#Open", "#Layout", "#CreateControls").
+  // Window events ("#EnableMenuItems", "#KeyDown", "#DropObject", "#Open", "#Layout",
+  // "#CreateControls").
   void EnableMenuItems() override;
   bool KeyDown(const std::string& key) override;
+  void DropObject(const FolderItem& item) override;
   void Open() override;
   void Layout() override;
   void CreateControls() override;
@@ -99,8 +101,9 @@ class Fenster1 final : public Window {
   bool AblageLsen_Action();
   bool AblageSpeichern_Action();
   bool AblageLaden_Action();
-  // Loads a game file as "Laden" does once the file is chosen: checked whole, then play starts
-  // from it; a refused file is reported and changes nothing.
+  // Loads a file as "Laden" does once the file is chosen: a game file or a puzzle in one of the
+  // plain-text forms, checked whole, then play starts from it; a refused file is reported and
+  // changes nothing.
   void load_game_file(const FolderItem& file);
   bool AblageberBSudoku_Action();
 

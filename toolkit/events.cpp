@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/files.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
@@ -76,6 +77,14 @@ void dispatchMouseMove(Control& control, int x, int y) {
     const int cy = clampTo(y, control.height);
     runHandler([&] { (*h)(cx, cy); });
   }
+}
+
+bool dropAccepted() { return !handlerRunning() && !quitRequested(); }
+
+void dispatchDropObject(Window& window, const std::string& path) {
+  if (path.empty()) return;
+  const FolderItem item{path};
+  runHandler([&] { window.DropObject(item); });
 }
 
 void updateMenuEnabling(Window& window) {

@@ -25,6 +25,13 @@ void dispatchMouseDown(Control& control, int x, int y);
 // The pointer moving over the control, clamped likewise.
 void dispatchMouseMove(Control& control, int x, int y);
 
+// Whether a file dropped now would be taken: not while a handler runs (a modal dialog is open
+// only inside one), nor once the run is ending.
+bool dropAccepted();
+// A file dropped on the window: its drop event, as an ordinary event that never starts inside a
+// running handler.
+void dispatchDropObject(Window& window, const std::string& path);
+
 // Recomputes the enabled state of the window's menu items (its EnableMenuItems event). Runs
 // before a command acts, and when a handler asks for it (as part of that handler).
 void updateMenuEnabling(Window& window);

@@ -351,6 +351,13 @@ std::string TextInputStreamReadLine(TextInputStream& stream) {
   return line;
 }
 
+std::string TextInputStreamReadAll(TextInputStream& stream) {
+  const std::size_t from = std::min(stream.position_, stream.contents_.size());
+  stream.position_ = stream.contents_.size();
+  stream.lineCut_ = stream.more_;
+  return stream.contents_.substr(from);
+}
+
 bool TextInputStreamEOF(const TextInputStream& stream) { return stream.position_ >= stream.contents_.size(); }
 
 bool TextInputStreamLineCut(const TextInputStream& stream) { return stream.lineCut_; }

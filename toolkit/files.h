@@ -103,6 +103,7 @@ class TextInputStream {
 
  private:
   friend std::string TextInputStreamReadLine(TextInputStream&);
+  friend std::string TextInputStreamReadAll(TextInputStream&);
   friend bool TextInputStreamEOF(const TextInputStream&);
   friend bool TextInputStreamLineCut(const TextInputStream&);
   friend void TextInputStreamClose(TextInputStream&);
@@ -135,6 +136,9 @@ std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, 
 // The next line without its line end (a carriage return, a line feed, or both in that order);
 // the empty text at the end of what was read.
 std::string TextInputStreamReadLine(TextInputStream& stream);
+// The rest of what was read, line ends and all; TextInputStreamLineCut then tells whether the
+// file goes on after it.
+std::string TextInputStreamReadAll(TextInputStream& stream);
 // True when every line of what was read has been read.
 bool TextInputStreamEOF(const TextInputStream& stream);
 // True when the line read last ran into the end of what was read while the file goes on: its

@@ -346,6 +346,13 @@ void RuntimeMsgBox(const std::string& text) {
   if (state().backend) state().backend->msgBox(text);
 }
 
+std::optional<int> RuntimeAskNumber(const std::string& text, int minimum, int maximum) {
+  if (!state().backend || minimum > maximum) return std::nullopt;
+  const std::optional<int> n = state().backend->askNumber(text, minimum, maximum);
+  if (n && (*n < minimum || *n > maximum)) return std::nullopt;
+  return n;
+}
+
 int VB_RuntimeMsgBox(const std::string& text, int buttons, const std::string& title) {
   return state().backend ? state().backend->msgBoxButtons(text, buttons, title) : 2;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -113,6 +114,8 @@ void RuntimeBeep();
 void RuntimeMsgBox(const std::string& text);
 // A modal message with a buttons code; returns the button chosen (1 = OK).
 int VB_RuntimeMsgBox(const std::string& text, int buttons, const std::string& title);
+// A modal question for a whole number from `minimum` to `maximum`; nothing when cancelled.
+std::optional<int> RuntimeAskNumber(const std::string& text, int minimum, int maximum);
 
 // ---- Text -----------------------------------------------------------------------------------
 

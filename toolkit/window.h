@@ -15,6 +15,7 @@
 
 class MenuBar;
 class WindowPeer;
+struct FolderItem;
 
 class Window : public Object {
  public:
@@ -23,7 +24,7 @@ class Window : public Object {
 
   // Window events, run by the toolkit: the first two while it builds the window, then the open
   // event; the key event with a one-character key; the menu-enabling event whenever the menu
-  // states are recomputed.
+  // states are recomputed; the drop event with the file dropped.
   virtual void Layout() {}
   virtual void CreateControls() {}
   virtual void Open() {}
@@ -32,6 +33,8 @@ class Window : public Object {
     return false;
   }
   virtual void EnableMenuItems() {}
+  // A file the user dropped on the window.
+  virtual void DropObject(const FolderItem& item) { (void)item; }
 
   // The control of that name, or nullptr. The same control is asked for again and again (the
   // solver's board at every repaint): the slot found last is checked first, inline, and checked

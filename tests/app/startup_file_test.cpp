@@ -16,8 +16,8 @@
 namespace {
 
 // An expert puzzle: the forced cells do not finish it, so play starts without a congratulation.
-constexpr const char* kRows[9] = {"0010006000", "0000003074", "0020700490", "0000012803", "0000300002",
-                                  "0000037049", "0007080000", "0040001700", "0000900000"};
+constexpr const char* kRows[9] = {"0010006000", "0000030740", "0207004900", "0000128030", "0003000020",
+                                  "0000370490", "0070800000", "0400017000", "0009000000"};
 
 std::string gameFile() {
   std::string s;

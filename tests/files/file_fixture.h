@@ -5,14 +5,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/fixture.h"
+
+// Everything a refused load or a failed save must leave as it was.
+struct State {
+  StringArray org, feld, undo;
+  int counter = 0;
+  bool editMode = false;
+  bool startEnabled = false;
+  std::string log;
+  std::vector<std::uint32_t> pixels;
+};
 
 class FileTest : public GameTest {
  protected:
@@ -68,6 +80,32 @@ class FileTest : public GameTest {
   void load(const std::optional<std::string>& file) {
     backend().fileAnswers.push_back(file);
     win().AblageLaden_Action();
+  }
+
+  // A game in play with a move log, so that a change anywhere would show.
+  void startGame() {
+    setGrid({"12.......", "...4.....", "......7..", ".........", "....5....", ".........", "..3......", ".........",
+             "........9"});
+    win().BevelButton14_Action();
+    editTextSetter(control("EditField1"), "1. Zug\r");
+  }
+  State state() {
+    State s{win().org, win().feld, win().Undo_Memory, win().Undo_Counter, win().edit_mode,
+            enabled("BevelButton14"), editTextGetter(control("EditField1")), {}};
+    const Raster& r = canvas();
+    s.pixels.assign(r.data(), r.data() + r.deviceWidth() * r.deviceHeight());
+    return s;
+  }
+  void expectUnchanged(const State& before) {
+    const State now = state();
+    EXPECT_EQ(now.org, before.org);
+    EXPECT_EQ(now.feld, before.feld);
+    EXPECT_EQ(now.undo, before.undo);
+    EXPECT_EQ(now.counter, before.counter);
+    EXPECT_EQ(now.editMode, before.editMode);
+    EXPECT_EQ(now.startEnabled, before.startEnabled);
+    EXPECT_EQ(now.log, before.log);
+    EXPECT_TRUE(now.pixels == before.pixels) << "the board was drawn on";
   }
 
   std::string dir_;

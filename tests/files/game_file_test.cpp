@@ -32,44 +32,7 @@ std::string orgRows(Fenster1& w) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Everything a refused load or a failed save must leave as it was.
-struct State {
-  StringArray org, feld, undo;
-  int counter = 0;
-  bool editMode = false;
-  bool startEnabled = false;
-  std::string log;
-  std::vector<std::uint32_t> pixels;
-};
-
-class GameFileTest : public FileTest {
- protected:
-  // A game in play with a move log, so that a change anywhere would show.
-  void startGame() {
-    setGrid({"12.......", "...4.....", "......7..", ".........", "....5....", ".........", "..3......", ".........",
-             "........9"});
-    win().BevelButton14_Action();
-    editTextSetter(control("EditField1"), "1. Zug\r");
-  }
-  State state() {
-    State s{win().org, win().feld, win().Undo_Memory, win().Undo_Counter, win().edit_mode,
-            enabled("BevelButton14"), editTextGetter(control("EditField1")), {}};
-    const Raster& r = canvas();
-    s.pixels.assign(r.data(), r.data() + r.deviceWidth() * r.deviceHeight());
-    return s;
-  }
-  void expectUnchanged(const State& before) {
-    const State now = state();
-    EXPECT_EQ(now.org, before.org);
-    EXPECT_EQ(now.feld, before.feld);
-    EXPECT_EQ(now.undo, before.undo);
-    EXPECT_EQ(now.counter, before.counter);
-    EXPECT_EQ(now.editMode, before.editMode);
-    EXPECT_EQ(now.startEnabled, before.startEnabled);
-    EXPECT_EQ(now.log, before.log);
-    EXPECT_TRUE(now.pixels == before.pixels) << "the board was drawn on";
-  }
-};
+class GameFileTest : public FileTest {};
 
 TEST_F(GameFileTest, SaveWritesTheCommittedGridAs99BytesReplacingTheOldFile) {
   startGame();
@@ -268,12 +231,12 @@ TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
       {"eight lines", [&] { return file(joined({kSparse.begin(), kSparse.end() - 1}, "\r")); }, "die Datei hat nur 8 Zeilen"},
       {"one line", [&] { return file("0000000000\r"); }, "die Datei hat nur 1 Zeile;"},
       {"empty file", [&] { return file(""); }, "die Datei ist leer"},
-      {"no line ends", [&] { return file(joined(kSparse, "")); }, "Zeile 1 hat 90 statt 10 Ziffern"},
-      {"huge file without line ends", [&] { return file(std::string(std::size_t{1} << 20, '0')); },
-       "Zeile 1 reicht über die ersten 4096 Bytes der Datei hinaus"},
+      {"no line ends", [&] { return file(joined(kSparse, "")); }, "Zeile 1 hat 90 Felder; gelesen werden Spieldateien"},
+      {"huge file without line ends", [&] { return file(std::string(std::size_t{9} << 20, '0')); },
+       "die Datei ist größer als 8 MiB und keine Spieldatei"},
       {"row running past the bytes read",
-       [&] { return file(joined({kSparse.begin(), kSparse.begin() + 4}, "\r") + std::string(5000, '7') + "\r"); },
-       "Zeile 5 reicht über die ersten 4096 Bytes der Datei hinaus"},
+       [&] { return file(joined({kSparse.begin(), kSparse.begin() + 4}, "\r") + std::string(std::size_t{9} << 20, '7') + "\r"); },
+       "Zeile 5 reicht über die ersten 8388608 Bytes der Datei hinaus"},
       {"device", [] { return std::string("/dev/zero"); }, "das ist keine gewöhnliche Datei"},
       {"named pipe",
        [&] {

@@ -1,9 +1,12 @@
 // Fuzz target: any byte string, saved as a file and loaded through the "Laden" command into a
-// game in play on the headless back end. A file that is not a game file must be refused with
-// one message and leave the game exactly as it was; a game file must be installed whole, with
-// play started from it. Any other outcome aborts, which libFuzzer reports as a finding.
+// game in play on the headless back end. A game file or a puzzle in one of the plain-text forms
+// whose digits keep the rule must be installed whole, with play started from it (from a
+// collection, the puzzle whose number the question is answered with); anything else must be
+// refused with one message and leave the game exactly as it was. Any other outcome aborts,
+// which libFuzzer reports as a finding.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/startup.h"
@@ -33,26 +37,95 @@ void require(bool ok, const std::string& what) {
   if (!ok) fail(what);
 }
 
+using Rows = std::array<std::string, 9>;
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t p = 0;
+  while (p < bytes.size()) {
+    std::size_t end = p;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    lines.push_back(bytes.substr(p, end - p));
+    p = end + 1;
+    if (end < bytes.size() && bytes[end] == '\r' && p < bytes.size() && bytes[p] == '\n') ++p;
+  }
+  return lines;
+}
+
 // The nine rows that a game file holds, read independently of the loader: lines end in a
 // carriage return, a line feed or both; each of the first nine is ten digits; what follows them
 // does not count, however long the file is (nine such rows always lie within the part of a file
 // that the loader reads). Nothing when the bytes are no game file.
-std::optional<std::array<std::string, 9>> gameRows(const std::string& bytes) {
-  std::array<std::string, 9> rows;
-  std::size_t p = 0;
-  for (auto& row : rows) {
-    if (p >= bytes.size()) return std::nullopt;
-    std::size_t end = p;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    row = bytes.substr(p, end - p);
-    if (row.size() != 10) return std::nullopt;
-    for (char c : row) {
-      if (c < '0' || c > '9') return std::nullopt;
-    }
-    p = end + 1;
-    if (end < bytes.size() && bytes[end] == '\r' && p < bytes.size() && bytes[p] == '\n') ++p;
+std::optional<Rows> gameRows(const std::vector<std::string>& lines) {
+  if (lines.size() < 9) return std::nullopt;
+  Rows rows;
+  for (std::size_t r = 0; r < 9; ++r) {
+    rows[r] = lines[r];
+    if (rows[r].size() != 10 || rows[r].find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   }
   return rows;
+}
+
+// The puzzles of the plain-text forms, read independently of the loader: blank lines and lines
+// that start with "#" (after blanks) do not count; when a line holds "|", the grid is framed,
+// and its lines of "-", "+", "|" and blanks with a "+" or without a "|" are frame. Every other
+// line is cells once blanks (and the frame's "|") are gone: a digit, or one kind of empty cell
+// per line. 81 cells on every line: one puzzle each; nine lines of nine: one puzzle.
+std::vector<Rows> textPuzzles(const std::vector<std::string>& lines) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::vector<std::string> cellLines;
+  bool framed = false;
+  for (const auto& l : lines) {
+    const auto first = std::find_if_not(l.begin(), l.end(), blank);
+    if (first != l.end() && *first != '#' && l.find('|') != std::string::npos) framed = true;
+  }
+  for (const auto& l : lines) {
+    const auto first = std::find_if_not(l.begin(), l.end(), blank);
+    if (first == l.end() || *first == '#') continue;
+    const bool frameChars = l.find_first_not_of("-+| \t") == std::string::npos;
+    if (framed && frameChars && (l.find('+') != std::string::npos || l.find('|') == std::string::npos)) continue;
+    std::string cells;
+    char empty = 0;
+    for (char c : l) {
+      if (blank(c) || (framed && c == '|')) continue;
+      if (c >= '1' && c <= '9') {
+        cells += c;
+      } else if (std::string_view("0.-*_x").find(c) != std::string_view::npos && (empty == 0 || empty == c)) {
+        empty = c;
+        cells += '0';
+      } else {
+        return {};
+      }
+    }
+    cellLines.push_back(cells);
+  }
+  std::vector<Rows> puzzles;
+  const auto rowsOf = [](const std::string& cells) {
+    Rows rows;
+    for (std::size_t r = 0; r < 9; ++r) rows[r] = "0" + cells.substr(9 * r, 9);
+    return rows;
+  };
+  if (!cellLines.empty() && std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 81; })) {
+    for (const auto& c : cellLines) puzzles.push_back(rowsOf(c));
+  } else if (cellLines.size() == 9 && std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 9; })) {
+    std::string all;
+    for (const auto& c : cellLines) all += c;
+    puzzles.push_back(rowsOf(all));
+  }
+  return puzzles;
+}
+
+// Whether a digit stands twice in a row, column or box of the grid.
+bool breaksTheRule(const Rows& rows) {
+  for (int a = 0; a < 81; ++a) {
+    for (int b = a + 1; b < 81; ++b) {
+      const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
+      const char da = rows[static_cast<std::size_t>(ra)][static_cast<std::size_t>(ca + 1)];
+      if (da == '0' || da != rows[static_cast<std::size_t>(rb)][static_cast<std::size_t>(cb + 1)]) continue;
+      if (ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3)) return true;
+    }
+  }
+  return false;
 }
 
 // Everything a refused file must leave as it was.
@@ -124,8 +197,7 @@ void requireSetsCurrent(const Fenster1& w) {
   }
 }
 
-void checkInstalled(Fenster1& w, const HeadlessBackend& backend, const GameState& before,
-                    const std::array<std::string, 9>& rows) {
+void checkInstalled(Fenster1& w, const HeadlessBackend& backend, const GameState& before, const Rows& rows) {
   std::string snapshot;
   for (int r = 1; r <= 9; ++r) {
     const std::string& org = w.org[static_cast<std::size_t>(r)];
@@ -182,13 +254,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   backend.messages.clear();
   const GameState before = stateOf(w);
 
+  // What the file holds, read as the loader must read it: a byte-order mark does not count; a
+  // file that goes past the 8 MiB the loader reads is a puzzle only when it is a game file.
+  const std::string text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
+  const std::vector<std::string> lines = linesOf(text);
+  std::vector<Rows> puzzles;
+  if (!lines.empty() && lines.front().size() == 10 && lines.front().find_first_not_of("0123456789") == std::string::npos) {
+    if (const auto rows = gameRows(lines)) puzzles.push_back(*rows);
+  } else if (bytes.size() <= (std::size_t{8} << 20)) {
+    puzzles = textPuzzles(lines);
+  }
+  // A collection's question is answered with a number from the input.
+  const int answer = size > 0 ? 1 + data[size - 1] % static_cast<int>(std::max<std::size_t>(puzzles.size(), 1)) : 1;
+  backend.numberAnswers.push_back(answer);
+
   backend.fileAnswers.push_back(gFile);
   toolkit::chooseMenuItem(w, *w.AblageLaden());
   require(backend.unhandled.empty(), "the load threw: " + backend.unhandled);
   require(backend.fileAnswers.empty() && backend.fileDialogs.size() == 1, "the open dialog did not run once");
+  require(backend.numberQuestions.size() == (puzzles.size() > 1 ? 1u : 0u), "a question for the puzzle came or did not");
+  if (puzzles.size() > 1) {
+    require(backend.numberQuestions.front().minimum == 1 &&
+                backend.numberQuestions.front().maximum == static_cast<int>(puzzles.size()),
+            "the question does not offer every puzzle of the collection");
+  }
 
-  if (const auto rows = gameRows(bytes)) {
-    checkInstalled(w, backend, before, *rows);
+  const Rows* chosen = puzzles.empty() ? nullptr : &puzzles[static_cast<std::size_t>(puzzles.size() > 1 ? answer - 1 : 0)];
+  if (chosen != nullptr && !breaksTheRule(*chosen)) {
+    checkInstalled(w, backend, before, *chosen);
   } else {
     checkRefused(w, backend, before);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/files.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/qt/qt_backend.h"
 #include "toolkit/qt/window_peer.h"
@@ -22,6 +23,7 @@ class ProbeWindow final : public Window {
   std::vector<std::string> keys;
   std::vector<std::string> chosen;  // names of the menu items whose handler ran
   std::vector<std::pair<int, int>> clicks;
+  std::vector<std::string> dropped;  // paths of the files dropped on the window
   int actions = 0;
   int enablingRuns = 0;
   bool allowNew = true;  // what the enabling rule decides for the item "New"
@@ -38,6 +40,7 @@ class ProbeWindow final : public Window {
     keys.push_back(key);
     return false;
   }
+  void DropObject(const FolderItem& item) override { dropped.push_back(item.path); }
   void EnableMenuItems() override {
     ++enablingRuns;
     RuntimeMenuItemEnabledSetter(RuntimeMenuItemLookup(menuBar, "New"), allowNew);

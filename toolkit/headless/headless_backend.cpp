@@ -89,6 +89,11 @@ int HeadlessBackend::msgBoxButtons(const std::string& text, int buttons, const s
   return take(msgBoxAnswers, "a message box");
 }
 
+std::optional<int> HeadlessBackend::askNumber(const std::string& text, int minimum, int maximum) {
+  numberQuestions.push_back({text, minimum, maximum});
+  return take(numberAnswers, "a question for a number");
+}
+
 std::optional<std::string> HeadlessBackend::fileDialog(const FileDialogRequest& request) {
   fileDialogs.push_back(request);
   return take(fileAnswers, "a file dialog");

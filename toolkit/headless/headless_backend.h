@@ -33,6 +33,12 @@ class HeadlessBackend final : public Backend {
   int beeps = 0;
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
+  struct NumberQuestion {
+    std::string text;
+    int minimum = 0;
+    int maximum = 0;
+  };
+  std::vector<NumberQuestion> numberQuestions;
   long long flushes = 0;
   long long shows = 0;
   std::string unhandled;  // the text of the last uncaught exception
@@ -52,6 +58,7 @@ class HeadlessBackend final : public Backend {
 
   // ---- Scripted answers, taken in order ----
   std::deque<int> msgBoxAnswers;                           // for messages with a buttons code
+  std::deque<std::optional<int>> numberAnswers;            // a number, or nothing for Cancel
   std::deque<std::optional<std::string>> fileAnswers;      // a path, or nothing for Cancel
   std::deque<std::optional<std::string>> pageSetupAnswers;  // new settings text, or Cancel
   std::deque<bool> printAnswers;                           // true prints, false cancels
@@ -104,6 +111,7 @@ class HeadlessBackend final : public Backend {
   void beep() override { ++beeps; }
   void msgBox(const std::string& text) override;
   int msgBoxButtons(const std::string& text, int buttons, const std::string& title) override;
+  std::optional<int> askNumber(const std::string& text, int minimum, int maximum) override;
   std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
   bool pageSetupDialog(PrinterSetup& setup) override;
   std::unique_ptr<PrintJob> printDialog(PrinterSetup* setup) override;

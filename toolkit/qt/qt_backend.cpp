@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -297,6 +298,15 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
 }
 
 bool QtBackend::accessibilityActive() const { return QAccessible::isActive(); }
+std::optional<int> QtBackend::askNumber(const std::string& text, int minimum, int maximum) {
+  if (toolkit::quitRequested()) return std::nullopt;
+  Window* main = toolkit::mainWindow();
+  bool ok = false;
+  const int n = QInputDialog::getInt(dialogParent(), main ? qstr(main->title) : QString(), qstr(text), minimum, minimum,
+                                     maximum, 1, &ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
 
 void QtBackend::unhandledException(const std::string& what) {
   std::cerr << "bsudoku: Unerwarteter Fehler: " << what << '\n';

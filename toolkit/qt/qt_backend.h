@@ -32,6 +32,7 @@ class QtBackend final : public Backend, public PeerHost {
   void beep() override;
   void msgBox(const std::string& text) override;
   int msgBoxButtons(const std::string& text, int buttons, const std::string& title) override;
+  std::optional<int> askNumber(const std::string& text, int minimum, int maximum) override;
   std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
   bool pageSetupDialog(PrinterSetup& setup) override;
   std::unique_ptr<PrintJob> printDialog(PrinterSetup* setup) override;

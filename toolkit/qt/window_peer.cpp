@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -11,17 +15,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "toolkit/accessible_host.h"
 #include "toolkit/controls.h"
+#include "toolkit/events.h"
 #include "toolkit/host.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/menu.h"
@@ -33,7 +42,10 @@
 // The top-level widget: hands its window-system events to the peer.
 class PeerWidget final : public QWidget {
  public:
-  explicit PeerWidget(QtWindowPeer& peer) : peer_(peer) { setFocusPolicy(Qt::StrongFocus); }
+  explicit PeerWidget(QtWindowPeer& peer) : peer_(peer) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -56,7 +68,39 @@ class PeerWidget final : public QWidget {
   // Tab is a key of the window, never a move of the focus.
   bool focusNextPrevChild(bool) override { return false; }
 
+  // One file from the file manager, dropped anywhere on the main window, loads there; the read-only
+  // text fields pass the drag on to here. While a handler runs (a long search, a dialog) the
+  // window shows that it takes no drop.
+  void dragEnterEvent(QDragEnterEvent* event) override { answerDrag(event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { answerDrag(event); }
+  void dropEvent(QDropEvent* event) override {
+    const std::optional<std::string> file = takesDrop(event->mimeData());
+    if (!file) {
+      event->ignore();
+      return;
+    }
+    event->acceptProposedAction();
+    // Delivered from the event loop once the drop is done, so that the file manager is not kept
+    // waiting while the game loads the file or shows a message.
+    Window* window = &peer_.window();
+    QTimer::singleShot(0, this, [window, path = *file] { toolkit::dispatchDropObject(*window, path); });
+  }
+
  private:
+  std::optional<std::string> takesDrop(const QMimeData* data) const {
+    if (&peer_.window() != toolkit::mainWindow() || !toolkit::dropAccepted() || data == nullptr) return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    return QFile::encodeName(urls.front().toLocalFile()).toStdString();
+  }
+  void answerDrag(QDropEvent* event) {
+    if (takesDrop(event->mimeData())) {
+      event->acceptProposedAction();
+    } else {
+      event->ignore();
+    }
+  }
+
   QtWindowPeer& peer_;
 };
 
