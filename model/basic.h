@@ -65,10 +65,6 @@ inline std::string SpliceCell(std::string_view s, long c, std::string_view digit
   return Left(s, c) + std::string(digit) + Right(s, 9 - c);
 }
 
-}  // namespace basic
-
-namespace basic {
-
 // Element i of an array, or an empty text when i lies outside it: the grid arrays are read with
 // row and column numbers that the game keeps within bounds, and a slip must not read outside.
 template <class Array>

@@ -1,9 +1,9 @@
 // Pointer input on the board: a click selects a cell, the pointer's tooltip shows candidates.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

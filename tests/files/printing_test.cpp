@@ -1,7 +1,7 @@
 // Printing on the headless back end: the page's grid, digits and move log in points, and the
 // page setup kept as a text for the run.
+#include "model/board.h"
 #include "support/fixture.h"
-#include "window/board.h"
 
 namespace {
 

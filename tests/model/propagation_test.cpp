@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "model/board.h"
 #include "support/fixture.h"
-#include "window/board.h"
 
 namespace {
 

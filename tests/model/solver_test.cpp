@@ -5,10 +5,10 @@
 #include <memory>
 #include <string_view>
 
+#include "model/board.h"
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
-#include "window/board.h"
 
 namespace {
 
