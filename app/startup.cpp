@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "app/menubar.h"
 #include "app/version.h"
 #include "model/fenster1.h"
 #include "toolkit/files.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/runtime.h"
+#include "window/menubar.h"
 
 void InitPluginEntrypoints() {
   PluginEntrypointsTable table = RuntimeAllocatePluginEntrypointsTable(kBevelButtonEntrypointNames.size());

@@ -9,11 +9,11 @@
 
 #include "files/puzzle_reader.h"
 #include "model/basic.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

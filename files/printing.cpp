@@ -1,12 +1,12 @@
 // Page setup and printing: one page with the grid, the digits of the working grid and the move
 // log, drawn in points. The setup text is kept for the run only and handed back unchanged.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/printing_ops.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 
@@ -14,6 +14,9 @@ namespace {
 
 // The board's corner on the page, in points from the page's top-left corner.
 constexpr int kMargin = 60;
+// The move log's text origin (the left end of its first baseline), right of the board.
+constexpr int kLogX = 350;
+constexpr int kLogY = 70;
 
 std::unique_ptr<PrinterSetup> newPrinterSetup() {
   std::unique_ptr<Object> object = RuntimeNewObject(RuntimeLookupClass("PrinterSetup"));
@@ -61,6 +64,6 @@ bool Fenster1::AblageDrucken_Action() {
   }
 
   const std::string log = editTextGetter(RuntimeControlReference(this, control_name::kMoveLog));
-  if (!log.empty()) RuntimeGraphicsDrawString(g, log, 350, 70, 0);
+  if (!log.empty()) RuntimeGraphicsDrawString(g, log, kLogX, kLogY, 0);
   return false;  // the page goes to the printer as `page` lets go of it
 }

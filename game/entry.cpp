@@ -1,20 +1,21 @@
 // Puzzle entry: the open event, the key table of entry mode, writing givens.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 using namespace key_code;
 
 namespace {
 
-// Flushes the main window's drawing and shows it: the window is reached through its class's
-// one instance, as the board painting does everywhere.
+// Flushes the main window's drawing and shows it. Entry reaches the window through its class's
+// one instance, where every other flush uses the window whose method runs: the game has one
+// main window, so the two are the same.
 void present() {
   Fenster1& main = Fenster1::instance();
   WindowForceUpdateFrontBuffer(&main);

@@ -1,11 +1,11 @@
 // Undo, back to the start, new game.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

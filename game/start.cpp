@@ -1,9 +1,9 @@
 // Start of play: the end of entry, the forced cells of the givens, the start position.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

@@ -1,26 +1,28 @@
 // Trial digits: try a digit, "Test" what it forces, take it with "Nehmen" or throw it back.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 
 namespace {
 
-// The history holds slots 0 to 100.
-constexpr int kHistorySlots = 101;
-
 bool onBoard(int row, int column) { return row >= 1 && row <= 9 && column >= 1 && column <= 9; }
+
+// Whether the digit can be the trial of the selected cell: a trial belongs in an empty cell of
+// the working grid, since on a filled one "Test" would write over a committed digit.
+bool fitsSelectedCell(const Fenster1& w, int digit) {
+  return digit >= 1 && digit <= 9 && onBoard(w.glob_z, w.glob_s) &&
+         grid::cellAt(w.feld[static_cast<std::size_t>(w.glob_z)], w.glob_s) == '0';
+}
 
 }  // namespace
 
 void Fenster1::put_probe_into_field(int digit) {
-  // A trial belongs in an empty cell of the working grid: on a filled one "Test" would write
-  // over a committed digit.
-  if (digit < 1 || digit > 9 || !onBoard(glob_z, glob_s) || grid::cellAt(feld[static_cast<std::size_t>(glob_z)], glob_s) != '0') {
+  if (!fitsSelectedCell(*this, digit)) {
     RuntimeBeep();
     return;
   }
@@ -37,9 +39,9 @@ void Fenster1::put_probe_into_field(int digit) {
 }
 
 void Fenster1::BevelButton10_Action() {
-  // Only a trial shown in an empty cell of the board can be tested (see put_probe_into_field);
-  // a grid loaded meanwhile may have filled the cell.
-  if (glob_probe < 1 || glob_probe > 9 || !onBoard(glob_z, glob_s) || grid::cellAt(feld[static_cast<std::size_t>(glob_z)], glob_s) != '0') {
+  // Only the trial shown can be tested, and only while its cell is still empty: a grid loaded
+  // meanwhile may have filled it.
+  if (!fitsSelectedCell(*this, glob_probe)) {
     RuntimeBeep();
     return;
   }

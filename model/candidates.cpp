@@ -1,11 +1,11 @@
 // The missing-digit sets of every row, column and box, the candidate string of a cell, the
 // enabling of the digit buttons from it, and the test for a full board.
 #include "model/basic.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "model/rule.h"
 #include "toolkit/runtime.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

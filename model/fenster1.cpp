@@ -10,7 +10,7 @@ Fenster1::Fenster1()
       pos_trio(11),
       org(grid::newGrid()),
       all_trios(11),
-      Undo_Memory(101) {
+      Undo_Memory(kHistorySlots) {
   implicitName = "Fenster1";
 }
 

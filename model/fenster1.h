@@ -29,6 +29,9 @@ class Fenster1 final : public Window {
   // toolkit's default window construction.
   static Fenster1& instance();
 
+  // The history's size: Undo_Memory has the slots 0 to 100.
+  static constexpr int kHistorySlots = 101;
+
   // ---- Properties, in declaration order ----
   StringArray pos_zeile;    // [r]: digits missing from row r of feld
   StringArray pos_spalte;   // [c]: digits missing from column c of feld
@@ -43,7 +46,7 @@ class Fenster1 final : public Window {
   StringArray all_trios;    // [b]: the nine cell characters of box b
   Color cur_Color{0, 0, 0};  // colour of the digits that draw_numbers draws
   int Undo_Counter = 0;     // history snapshots in use
-  StringArray Undo_Memory;  // [0 … 100]: history snapshots of 90 characters
+  StringArray Undo_Memory;  // [0 … kHistorySlots − 1]: history snapshots of 90 characters
   std::string printer_config;                // page setup in text form
   std::unique_ptr<PrinterSetup> Pagesetup;   // page-setup object of the printing commands
   bool edit_mode = false;                    // entry mode

@@ -1,11 +1,11 @@
 // Forced-move propagation: one pass over the working grid that fills every cell with exactly
 // one possible digit, in green, and stops at the first cell with none.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <string>
 
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
 #include "model/rule.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 namespace {
 

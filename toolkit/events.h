@@ -14,9 +14,9 @@ class MenuItem;
 
 namespace toolkit {
 
-// A key in the window's key event: a one-character string with the old codes (Escape 27,
-// arrows 28 to 31, Tab 9, Backspace and Delete 8). While a handler runs, Escape asks to stop its
-// work (requestStop) and every other key is dropped.
+// A key in the window's key event: a one-character string, printable keys as themselves and the
+// special keys by their codes (toolkit/key_codes.h). While a handler runs, Escape asks to stop
+// its work (requestStop) and every other key is dropped.
 void dispatchKeyDown(Window& window, const std::string& key);
 // A button's Action event.
 void dispatchAction(Control& control);

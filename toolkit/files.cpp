@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "toolkit/runtime_state.h"
@@ -78,6 +79,15 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
     // Neither may be set: the new file is the saving user's own.
   }
   ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Why a file of that type is neither read nor written as a text file: a folder, or anything but
+// a plain file (a device or a pipe would be removed by the rename of a save, or block a load);
+// nothing for a plain file.
+std::optional<FileError> notAPlainFile(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return FileError::IsFolder;
+  if (!S_ISREG(st.st_mode)) return FileError::NotAFile;
+  return std::nullopt;
 }
 
 class FdGuard {
@@ -196,13 +206,8 @@ std::unique_ptr<TextOutputStream> FolderItemCreateTextFile(const FolderItem& ite
     return nullptr;
   }
   if (replacing) {
-    if (S_ISDIR(st.st_mode)) {
-      error = FileError::IsFolder;
-      return nullptr;
-    }
-    // Renaming over a device or a pipe would remove it instead of writing to it.
-    if (!S_ISREG(st.st_mode)) {
-      error = FileError::NotAFile;
+    if (const auto refused = notAPlainFile(st)) {
+      error = *refused;
       return nullptr;
     }
     // The rename would replace a write-protected file as long as its folder is writable; the
@@ -298,12 +303,8 @@ std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, 
     error = fromErrno(errno);
     return nullptr;
   }
-  if (S_ISDIR(st.st_mode)) {
-    error = FileError::IsFolder;
-    return nullptr;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = FileError::NotAFile;
+  if (const auto refused = notAPlainFile(st)) {
+    error = *refused;
     return nullptr;
   }
   // The size the file claims is not trusted (it may grow, or claim 0 as some system files do):

@@ -204,19 +204,6 @@ void RuntimeRegisterFileType(const std::string& name, const std::string& creator
 
 // ---- Windows --------------------------------------------------------------------------------
 
-Window::Window() = default;
-Window::~Window() = default;
-
-Control* Window::findControl(std::string_view name) const {
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i]->name == name) {
-      lastFound_ = i;
-      return controls[i].get();
-    }
-  }
-  return nullptr;
-}
-
 Window* WindowDefaultConstructor(std::unique_ptr<Window> window) {
   auto& s = state();
   Window* w = window.get();
@@ -298,11 +285,6 @@ void WindowAddMenuHandler(Window* window, std::string itemName, std::function<bo
 }
 
 // ---- Controls -------------------------------------------------------------------------------
-
-void Canvas::allocate(double scale, Raster::Drawing drawing) {
-  raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid, drawing);
-  graphics_ = std::make_unique<Graphics>(raster_.get());
-}
 
 void toolkit::detail::noControlNamed(std::string_view name) {
   throw std::logic_error("no control named " + std::string(name));

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "model/basic.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

@@ -6,15 +6,15 @@
 #include <functional>
 #include <utility>
 
-#include "app/menubar.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/propertylist.h"
 #include "toolkit/runtime.h"
 #include "window/accessible_board.h"
-#include "window/board.h"
-#include "window/control_names.h"
+#include "window/menubar.h"
 
 Control* NewWindowControl(Window* window, std::string_view className, std::string name) {
   Object* object = WindowAllocateObject(window, RuntimeLookupClass(className));
@@ -146,10 +146,9 @@ void Fenster1::CreateControls() {
       const auto action = spec.action;
       RuntimeInstallInstanceEventHandler(control, "Action", std::function<void()>([this, action] { (this->*action)(); }));
     } else if (spec.className == "Canvas") {
-      // The board repeats every cell, and a cell's grid line and selection frame lie within two
-      // pixels of its edges (its inner area begins at x0 + 2): a scaled screen gives those lines
-      // one width.
-      static_cast<Canvas*>(control)->pixelGrid = PixelGrid{.pitch = board::kCellPitch, .edge = 2};
+      // The board repeats every cell, and a cell's grid line and selection frame lie between its
+      // edge and its inner area: a scaled screen gives those lines one width.
+      static_cast<Canvas*>(control)->pixelGrid = PixelGrid{.pitch = board::kCellPitch, .edge = board::innerArea(0, 0).x};
       RuntimeInstallInstanceEventHandler(control, "MouseMove", std::function<void(int, int)>([this](int x, int y) {
                                            Canvas1_MouseMove(x, y);
                                          }));

@@ -12,7 +12,9 @@
 // "StaticText") for the window and adds it under the name; nullptr for an unknown class.
 Control* NewWindowControl(Window* window, std::string_view className, std::string name);
 
-// Gives a bevel button the look that every button of the game has, through the setter table:
-// the caption centred, placement 1, no offsets, no icon, not pressed, no menu value, font
-// "System" at size 12, bold as asked, neither italic nor underlined.
+// Sets a bevel button's caption, its font "System" at size 12 and, as asked, bold through the
+// setter table. The other settings that every button of the game is given (caption alignment
+// and placement, no offsets, no icon, value and menu value 0, neither italic nor underlined) are
+// handed to their setters as well, which take them and change nothing: the toolkit shows every
+// bevel button as a plain push button with its caption centred (see BevelButton).
 void SetupBevelButton(Control* button, const std::string& caption, bool bold);

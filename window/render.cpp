@@ -1,10 +1,10 @@
 // Board rendering: the grid lines, the digits of the working grid on grey cells, and the
-// selection frame, with the geometry and colours of window/board.h.
+// selection frame, with the geometry and colours of model/board.h.
 #include "model/basic.h"
+#include "model/board.h"
+#include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
-#include "window/board.h"
-#include "window/control_names.h"
 
 using namespace basic;
 

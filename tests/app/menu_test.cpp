@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "app/menubar.h"
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/menu_ops.h"
+#include "window/menubar.h"
 
 namespace {
 

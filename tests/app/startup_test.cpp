@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/fenster2.h"
-#include "app/menubar.h"
 #include "app/startup.h"
 #include "model/fenster1.h"
 #include "toolkit/application.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/runtime.h"
+#include "window/menubar.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Printing on the headless back end: the page's grid, digits and move log in points, and the
 // page setup kept as a text for the run.
+#include "model/board.h"
 #include "support/fixture.h"
 #include "toolkit/events.h"
-#include "window/board.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "model/board.h"
 #include "model/rule.h"
 #include "support/fixture.h"
-#include "window/board.h"
 
 namespace {
 

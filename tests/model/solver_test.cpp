@@ -6,11 +6,11 @@
 #include <memory>
 #include <string_view>
 
+#include "model/board.h"
 #include "model/rule.h"
 #include "support/play.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
-#include "window/board.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/board.h"
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/glyphs.h"
 #include "toolkit/key_codes.h"
-#include "window/board.h"
 
 namespace play {
 

@@ -1,7 +1,8 @@
-// The layers under the game depend one way: read from the sources' own include lines. A module
-// is a header with the source file of the same name; no module of the toolkit reaches back to
-// one that reaches it, the game's code never sees the back-end interface or the host face, and
-// the Qt back end never the runtime's private state.
+// The code depends one way: read from the sources' own include lines. A module is a header
+// with the source file of the same name; no module of the toolkit reaches back to one that
+// reaches it, the game's folders include only folders below them in their declared order, the
+// game's code never sees the back-end interface or the host face, and the Qt back end never the
+// runtime's private state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,17 +59,9 @@ std::set<std::string> reachedFrom(const std::string& file) {
   return seen;
 }
 
-TEST(IncludeGraph, TheToolkitsModulesFormNoCircle) {
-  std::map<std::string, std::set<std::string>> edges;
-  for (const char* folder : {"toolkit", "toolkit/qt", "toolkit/headless"}) {
-    for (const std::string& f : filesIn(folder)) {
-      for (const std::string& i : includesOf(kRoot / f)) {
-        if (i.rfind("toolkit/", 0) == 0 && moduleOf(i) != moduleOf(f)) edges[moduleOf(f)].insert(moduleOf(i));
-      }
-    }
-  }
-  ASSERT_FALSE(edges.empty());
-  // Depth-first search; a module met again while still on the path closes a circle.
+// A circle in a graph of names, as "a -> b -> a"; empty when there is none.
+std::string circleIn(std::map<std::string, std::set<std::string>> edges) {
+  // Depth-first search; a node met again while still on the path closes a circle.
   std::map<std::string, int> state;  // 1 on the path, 2 done
   std::vector<std::string> path;
   std::string circle;
@@ -90,7 +83,51 @@ TEST(IncludeGraph, TheToolkitsModulesFormNoCircle) {
   for (const auto& [m, to] : edges) {
     if (state[m] == 0) visit(visit, m);
   }
-  EXPECT_EQ(circle, "");
+  return circle;
+}
+
+TEST(IncludeGraph, TheToolkitsModulesFormNoCircle) {
+  std::map<std::string, std::set<std::string>> edges;
+  for (const char* folder : {"toolkit", "toolkit/qt", "toolkit/headless"}) {
+    for (const std::string& f : filesIn(folder)) {
+      for (const std::string& i : includesOf(kRoot / f)) {
+        if (i.rfind("toolkit/", 0) == 0 && moduleOf(i) != moduleOf(f)) edges[moduleOf(f)].insert(moduleOf(i));
+      }
+    }
+  }
+  ASSERT_FALSE(edges.empty());
+  EXPECT_EQ(circleIn(edges), "");
+}
+
+// The folders of the program from the bottom up, with their level: a folder includes its own
+// files and those of folders of a lower level only. The model (Fenster1, the board's geometry,
+// the control names) lies on the toolkit; entry and play, the window and the files each build on
+// the model alone and meet only in Fenster1; the application starts them all.
+const std::vector<std::pair<std::string, int>> kFolderLevels = {
+    {"toolkit", 0}, {"model", 1}, {"game", 2}, {"window", 2}, {"files", 2}, {"app", 3},
+};
+
+// The folder of a project path ("model/board.h" is in "model"); the toolkit's subfolders count
+// as the toolkit.
+std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+TEST(IncludeGraph, TheFoldersIncludeOnlyFoldersBelowThemAndFormNoCircle) {
+  std::map<std::string, int> level(kFolderLevels.begin(), kFolderLevels.end());
+  std::map<std::string, std::set<std::string>> edges;
+  for (const char* folder : {"toolkit", "toolkit/qt", "toolkit/headless", "model", "game", "window", "files", "app"}) {
+    for (const std::string& f : filesIn(folder)) {
+      const std::string from = folderOf(f);
+      for (const std::string& i : includesOf(kRoot / f)) {
+        const std::string to = folderOf(i);
+        if (to == from) continue;
+        edges[from].insert(to);
+        EXPECT_TRUE(level.count(to) && level[to] < level[from])
+            << f << " includes " << i << ", which is not in a folder below " << from;
+      }
+    }
+  }
+  ASSERT_FALSE(edges.empty());
+  EXPECT_EQ(circleIn(edges), "");
 }
 
 TEST(IncludeGraph, GameCodeSeesOnlyTheOperationsAndTheQtBackEndOnlyTheHostFace) {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/menubar.h"
 #include "app/startup.h"
-#include "support/fixture.h"
 #include "model/basic.h"
+#include "model/control_names.h"
+#include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/plugin_entrypoints.h"
-#include "window/control_names.h"
+#include "window/menubar.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/board.h"
 #include "support/fixture.h"
-#include "window/board.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The menu tree of the menu bar, built from one property list per item.
-#include "app/menubar.h"
+#include "window/menubar.h"
 
 #include <array>
 #include <memory>
