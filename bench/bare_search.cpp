@@ -2,6 +2,9 @@
 #include "bench/bare_search.h"
 
 #include <array>
+#include <cstdint>
+
+#include "model/rule.h"
 
 namespace bench {
 
@@ -13,20 +16,25 @@ struct Search {
   long long steps = 0;
   bool solved = false;
 
-  bool allowed(int cell, char digit) const {
-    const int row = cell / 9;
-    const int column = cell % 9;
-    for (int k = 0; k < 9; ++k) {
-      if (grid[static_cast<std::size_t>(row * 9 + k)] == digit || grid[static_cast<std::size_t>(k * 9 + column)] == digit) {
-        return false;
+  // For each cell, the 27 cells of its row, its column and its box (itself among them), from
+  // the rule, as indices into `grid`: the same reads as the game's rule check makes.
+  std::array<std::array<std::uint8_t, 27>, 81> unitCells{};
+
+  Search() {
+    for (int n = 1; n <= 81; ++n) {
+      const rule::Cell c = rule::cellOf(n);
+      std::size_t k = 0;
+      for (const rule::Unit* unit : rule::unitsOf(c.row, c.column)) {
+        for (const rule::Cell& other : unit->cells) {
+          unitCells[static_cast<std::size_t>(n - 1)][k++] = static_cast<std::uint8_t>(rule::cellNumber(other.row, other.column) - 1);
+        }
       }
     }
-    const int top = row / 3 * 3;
-    const int left = column / 3 * 3;
-    for (int r = top; r < top + 3; ++r) {
-      for (int c = left; c < left + 3; ++c) {
-        if (grid[static_cast<std::size_t>(r * 9 + c)] == digit) return false;
-      }
+  }
+
+  bool allowed(int cell, char digit) const {
+    for (const std::uint8_t other : unitCells[static_cast<std::size_t>(cell)]) {
+      if (grid[other] == digit) return false;
     }
     return true;
   }

@@ -3,37 +3,26 @@
 
 #include <array>
 
+#include "model/rule.h"
+
 namespace bench {
 
 namespace {
 
 bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-// A row, a column or a box: its name and its k-th cell (0 to 8) among the 81.
-struct Unit {
-  const char* name;
-  int (*cell)(int unit, int k);
-};
-constexpr Unit kUnits[] = {
-    {"Zeile", [](int u, int k) { return u * 9 + k; }},
-    {"Spalte", [](int u, int k) { return k * 9 + u; }},
-    {"Block", [](int u, int k) { return (u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3; }},
-};
-
 // Where a given is repeated in the 81 cells, in words; empty when none is.
 std::string repeatedGiven(const std::string& cells) {
-  for (const Unit& unit : kUnits) {
-    for (int u = 0; u < 9; ++u) {
-      std::array<bool, 10> seen{};
-      for (int k = 0; k < 9; ++k) {
-        const int d = cells[static_cast<std::size_t>(unit.cell(u, k))] - '0';
-        if (d == 0) continue;
-        if (seen[static_cast<std::size_t>(d)]) {
-          return "die Ziffer " + std::to_string(d) + " steht zweimal in " + unit.name + " " + std::to_string(u + 1) +
-                 " des Rätsels";
-        }
-        seen[static_cast<std::size_t>(d)] = true;
+  for (const rule::Unit& unit : rule::units()) {
+    std::array<bool, 10> seen{};
+    for (const rule::Cell& cell : unit.cells) {
+      const int d = cells[static_cast<std::size_t>(rule::cellNumber(cell.row, cell.column) - 1)] - '0';
+      if (d == 0) continue;
+      if (seen[static_cast<std::size_t>(d)]) {
+        return "die Ziffer " + std::to_string(d) + " steht zweimal in " + std::string(rule::kindName(unit.kind)) + " " +
+               std::to_string(unit.number) + " des Rätsels";
       }
+      seen[static_cast<std::size_t>(d)] = true;
     }
   }
   return {};

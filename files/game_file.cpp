@@ -11,6 +11,7 @@
 #include "model/basic.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/files.h"
 #include "toolkit/runtime.h"
 
@@ -159,8 +160,9 @@ void Fenster1::load_game_file(const FolderItem& file) {
     return;
   }
 
+  grid::Rows rows = grid::rowsOfSnapshot(snapshot);
   for (int row = 1; row <= 9; ++row) {
-    SetElem(org, row, Mid(snapshot, 10 * row - 9, 10));
+    org[static_cast<std::size_t>(row)] = std::move(rows[static_cast<std::size_t>(row - 1)]);
     RuntimeBackgroundTask();
   }
   edit_mode = false;

@@ -47,14 +47,14 @@ bool Fenster1::AblageDrucken_Action() {
   draw_grid(g, kMargin, kMargin);
 
   for (int r = 1; r <= 9; ++r) {
-    const std::string& row = Elem(feld, r);
+    const std::string& row = feld[static_cast<std::size_t>(r)];
     graphicsPenHeightSetter(g, 1);
     graphicsPenWidthSetter(g, 1);
-    for (long j = 1; j <= static_cast<long>(row.size()); ++j) {
-      const std::string_view ch = CharAt(row, j + 1);  // past the end (j = 10) this is empty
+    for (int j = 1; j <= 9; ++j) {
+      const std::string_view ch(&row[static_cast<std::size_t>(j)], 1);
       if (Val(ch) > 0) {
         graphicsForeColorSetter(g, cur_Color);
-        RuntimeGraphicsDrawString(g, ch, board::digitX(kMargin + board::cellX(static_cast<int>(j))),
+        RuntimeGraphicsDrawString(g, ch, board::digitX(kMargin + board::cellX(j)),
                                   board::digitY(kMargin + board::cellY(r)), 0);
       }
       RuntimeShowWindow(this);

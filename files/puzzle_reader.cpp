@@ -2,11 +2,11 @@
 // is given at most once and yields once per line, so no file can make it hang.
 #include "files/puzzle_reader.h"
 
-#include <array>
 #include <cstdio>
-#include <utility>
 
 #include "model/basic.h"
+#include "model/grid.h"
+#include "model/rule.h"
 #include "toolkit/runtime.h"
 
 using basic::Str;
@@ -116,7 +116,7 @@ std::variant<Puzzles, std::string> readGameFile(std::string_view bytes, bool cut
       return where + " reicht über die ersten " + Str(static_cast<long>(kReadBytes)) + " Bytes der Datei hinaus" +
              kGameFileRule;
     }
-    if (line.text.size() != 10) {
+    if (!grid::isRow(line.text)) {
       return where + " hat " + Str(static_cast<long>(line.text.size())) + " statt 10 Ziffern" + kGameFileRule;
     }
     snapshot += line.text;
@@ -232,49 +232,24 @@ std::variant<Puzzles, std::string> ReadPuzzles(std::string_view bytes, bool cut)
 std::optional<std::string> RepeatedDigit(std::string_view snapshot, std::string_view puzzle) {
   if (snapshot.size() != 90) return std::nullopt;
   const auto cell = [&](int r, int c) { return snapshot[static_cast<std::size_t>(10 * (r - 1) + c)]; };
-  // The nine cells of each group as (row, column), rows first, then columns, then boxes.
-  struct Group {
-    const char* kind;
-    int number;
-    std::array<std::pair<int, int>, 9> cells;
-  };
-  std::vector<Group> groups;
-  for (const char* kind : {"Zeile", "Spalte", "Block"}) {
-    for (int n = 1; n <= 9; ++n) {
-      Group g{kind, n, {}};
-      for (int k = 1; k <= 9; ++k) {
-        const auto i = static_cast<std::size_t>(k - 1);
-        if (kind[0] == 'Z') {
-          g.cells[i] = {n, k};
-        } else if (kind[0] == 'S') {
-          g.cells[i] = {k, n};
-        } else {
-          g.cells[i] = {3 * ((n - 1) / 3) + (k - 1) / 3 + 1, 3 * ((n - 1) % 3) + (k - 1) % 3 + 1};
-        }
-      }
-      groups.push_back(g);
-    }
-  }
-
-  for (const Group& g : groups) {
+  for (const rule::Unit& unit : rule::units()) {  // rows first, then columns, then boxes
     for (std::size_t a = 0; a < 9; ++a) {
-      const auto [ra, ca] = g.cells[a];
+      const auto [ra, ca] = unit.cells[a];
       const char digit = cell(ra, ca);
       if (digit < '1' || digit > '9') continue;
       for (std::size_t b = a + 1; b < 9; ++b) {
-        const auto [rb, cb] = g.cells[b];
+        const auto [rb, cb] = unit.cells[b];
         if (cell(rb, cb) != digit) continue;
-        const std::string kind = g.kind;
         std::string places;
-        if (kind == "Zeile") {
+        if (unit.kind == rule::Kind::Row) {
           places = "Spalte " + Str(ca) + " und " + Str(cb);
-        } else if (kind == "Spalte") {
+        } else if (unit.kind == rule::Kind::Column) {
           places = "Zeile " + Str(ra) + " und " + Str(rb);
         } else {
           places = "Zeile " + Str(ra) + " Spalte " + Str(ca) + " und Zeile " + Str(rb) + " Spalte " + Str(cb);
         }
-        const std::string what = "die Ziffer " + std::string(1, digit) + " zweimal in " + kind + " " + Str(g.number) +
-                                 " (" + places + ")";
+        const std::string what = "die Ziffer " + std::string(1, digit) + " zweimal in " +
+                                 std::string(rule::kindName(unit.kind)) + " " + Str(unit.number) + " (" + places + ")";
         if (puzzle.empty()) return "es steht " + what;
         return "in " + std::string(puzzle) + " steht " + what;
       }

@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
@@ -26,7 +27,7 @@ void present() {
 void Fenster1::Open() {
   enableMenuItems();
   for (int r = 1; r <= 9; ++r) {
-    SetElem(org, r, "0000000000");
+    SetElem(org, r, std::string(grid::kEmptyRow));
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();
   }
@@ -120,8 +121,8 @@ void Fenster1::put_init_into_field(int column, int row, const std::string& digit
   if (column < 1 || column > 9 || row < 1 || row > 9) return;
   if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return;
 
-  SetElem(org, row, SpliceCell(Elem(org, row), column, digit));
-  SetElem(feld, row, Elem(org, row));
+  grid::setCell(org[static_cast<std::size_t>(row)], column, digit[0]);
+  feld[static_cast<std::size_t>(row)] = org[static_cast<std::size_t>(row)];
   check_lines_and_rows();
   check_trios();
 

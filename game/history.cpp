@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/runtime.h"
 
@@ -12,8 +13,9 @@ namespace {
 
 // Both grids from a history snapshot: row r is the 10 characters from position 10·r − 9.
 void restore(Fenster1& w, const std::string& snapshot) {
+  const grid::Rows rows = grid::rowsOfSnapshot(snapshot);
   for (int r = 1; r <= 9; ++r) {
-    SetElem(w.org, r, Mid(snapshot, 10 * r - 9, 10));
+    SetElem(w.org, r, rows[static_cast<std::size_t>(r - 1)]);
     SetElem(w.feld, r, Elem(w.org, r));
     RuntimeBackgroundTask();
   }
@@ -53,7 +55,7 @@ bool Fenster1::AblageNeuesSpiel_Action() {
                                "Alle Einstellungen gehen dabei verloren!";
   if (VB_RuntimeMsgBox(question, 273, "") != 1) return false;
   for (int r = 1; r <= 9; ++r) {
-    SetElem(org, r, "0000000000");
+    SetElem(org, r, std::string(grid::kEmptyRow));
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();
   }

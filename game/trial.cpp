@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/runtime.h"
 
 using namespace basic;
@@ -14,7 +15,8 @@ bool onBoard(int row, int column) { return row >= 1 && row <= 9 && column >= 1 &
 // Whether the digit can be the trial of the selected cell: a trial belongs in an empty cell of
 // the working grid, since on a filled one "Test" would write over a committed digit.
 bool fitsSelectedCell(const Fenster1& w, int digit) {
-  return digit >= 1 && digit <= 9 && onBoard(w.glob_z, w.glob_s) && CharAt(Elem(w.feld, w.glob_z), w.glob_s + 1) == "0";
+  return digit >= 1 && digit <= 9 && onBoard(w.glob_z, w.glob_s) &&
+         grid::cellAt(w.feld[static_cast<std::size_t>(w.glob_z)], w.glob_s) == '0';
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void Fenster1::BevelButton10_Action() {
     return;
   }
   activate_beavels("");
-  SetElem(feld, glob_z, SpliceCell(Elem(feld, glob_z), glob_s, Str(glob_probe)));
+  grid::setCell(feld[static_cast<std::size_t>(glob_z)], glob_s, static_cast<char>('0' + glob_probe));
   controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
   check_lines_and_rows();
@@ -60,9 +62,7 @@ void Fenster1::BevelButton11_Action() {
     RuntimeBeep();  // no slot left for the position before this move
     return;
   }
-  std::string snapshot;
-  for (int r = 1; r <= 9; ++r) snapshot += Elem(org, r);
-  SetElem(Undo_Memory, Undo_Counter, std::move(snapshot));
+  SetElem(Undo_Memory, Undo_Counter, grid::snapshotOf(org));
   for (int r = 1; r <= 9; ++r) {
     SetElem(org, r, Elem(feld, r));
     RuntimeBackgroundTask();

@@ -59,11 +59,9 @@ inline long Val(std::string_view s) {
   return v;
 }
 
-// `s` with the cell at column c (position c + 1) replaced by `digit`: the first c characters,
-// then the digit, then the last 9 − c characters of the 10-character row string.
-inline std::string SpliceCell(std::string_view s, long c, std::string_view digit) {
-  return Left(s, c) + std::string(digit) + Right(s, 9 - c);
-}
+}  // namespace basic
+
+namespace basic {
 
 // Element i of an array, or an empty text when i lies outside it: the grid arrays are read with
 // row and column numbers that the game keeps within bounds, and a slip must not read outside.
@@ -78,8 +76,5 @@ template <class Array>
 void SetElem(Array& a, long i, std::string value) {
   if (i >= 0 && static_cast<std::size_t>(i) < a.size()) a[static_cast<std::size_t>(i)] = std::move(value);
 }
-
-// The box (1 to 9, row by row) of the cell in row r, column c.
-inline long BoxOf(long r, long c) { return 3 * ((r - 1) / 3) + (c - 1) / 3 + 1; }
 
 }  // namespace basic

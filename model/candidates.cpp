@@ -3,6 +3,8 @@
 #include "model/basic.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
+#include "model/rule.h"
 #include "toolkit/runtime.h"
 
 using namespace basic;
@@ -10,11 +12,11 @@ using namespace basic;
 void Fenster1::check_lines_and_rows() {
   for (int i = 1; i <= 9; ++i) {
     std::string column;
-    for (int j = 1; j <= 9; ++j) {
-      column += CharAt(Elem(feld, j), i + 1);
+    for (const rule::Cell& cell : rule::column(i).cells) {
+      column += feld[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
       RuntimeBackgroundTask();
     }
-    const std::string& row = Elem(feld, i);  // the whole row string: a digit in the pad counts
+    const std::string& row = feld[static_cast<std::size_t>(i)];  // the whole row string: a digit in the pad counts
     std::string rowResult;
     std::string columnResult;
     for (int k = 1; k <= 9; ++k) {
@@ -31,10 +33,10 @@ void Fenster1::check_lines_and_rows() {
 
 void Fenster1::check_trios() {
   for (int b = 1; b <= 9; ++b) {
-    const int firstRow = 3 * ((b - 1) / 3) + 1;
-    const int position = 3 * ((b - 1) % 3) + 2;
-    const std::string box = Mid(Elem(feld, firstRow), position, 3) + Mid(Elem(feld, firstRow + 1), position, 3) +
-                            Mid(Elem(feld, firstRow + 2), position, 3);
+    std::string box;  // its cells row by row, each row from left to right
+    for (const rule::Cell& cell : rule::box(b).cells) {
+      box += feld[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
+    }
     std::string missing;
     for (int k = 1; k <= 9; ++k) {
       const std::string digit = Str(k);
@@ -54,7 +56,7 @@ std::string Fenster1::candidates_from_sets(int column, int row, BoxBy box) const
     RuntimeBackgroundTask();
   }
   const bool byMissingSet = box == BoxBy::MissingSet;
-  const std::string& boxText = Elem(byMissingSet ? pos_trio : all_trios, BoxOf(row, column));
+  const std::string& boxText = Elem(byMissingSet ? pos_trio : all_trios, rule::boxOf(row, column));
   std::string result;
   for (char d : kept) {
     if ((InStr(boxText, std::string_view(&d, 1)) != 0) == byMissingSet) result += d;
@@ -65,7 +67,7 @@ std::string Fenster1::candidates_from_sets(int column, int row, BoxBy box) const
 
 std::string Fenster1::ret_possible(int column, int row) {
   const std::string result =
-      CharAt(Elem(feld, row), column + 1) != "0" ? "Fehler" : candidates_from_sets(column, row, BoxBy::Cells);
+      grid::cellAt(feld[static_cast<std::size_t>(row)], column) != '0' ? "Fehler" : candidates_from_sets(column, row, BoxBy::Cells);
   activate_beavels(result);
   return result;
 }
@@ -86,7 +88,7 @@ void Fenster1::activate_beavels(const std::string& s) {
 void Fenster1::check_won() {
   bool full = true;
   for (int r = 1; r <= 9; ++r) {
-    if (InStr(2, Elem(feld, r), "0") != 0) full = false;  // from position 2: the pad is skipped
+    if (InStr(2, feld[static_cast<std::size_t>(r)], "0") != 0) full = false;  // from position 2: the pad is skipped
     RuntimeBackgroundTask();
   }
   if (!full) return;

@@ -4,7 +4,13 @@
 #include "toolkit/runtime.h"
 
 Fenster1::Fenster1()
-    : pos_zeile(11), pos_spalte(11), feld(11), pos_trio(11), org(11), all_trios(11), Undo_Memory(kHistorySlots) {
+    : pos_zeile(11),
+      pos_spalte(11),
+      feld(grid::newGrid()),
+      pos_trio(11),
+      org(grid::newGrid()),
+      all_trios(11),
+      Undo_Memory(kHistorySlots) {
   implicitName = "Fenster1";
 }
 

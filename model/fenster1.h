@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "model/grid.h"
 #include "toolkit/menu.h"
 #include "toolkit/printing.h"
 #include "toolkit/types.h"
 #include "toolkit/window.h"
 
 struct FolderItem;
-
-using StringArray = std::vector<std::string>;
 
 class Fenster1 final : public Window {
  public:
@@ -152,20 +151,17 @@ class Fenster1 final : public Window {
 
   // What the solver's last repaint left on the board, per row: the row string it painted, or
   // empty while not known. Forgotten at the start of every search, since anything may have been
-  // drawn on the board since the last one; a row string of unusual length is not remembered
-  // and is painted whole.
+  // drawn on the board since the last one.
   std::array<std::string, 9> brute_painted;
-  // Every row of brute_painted is known: the last repaint of this search checked all nine rows
-  // and each was of the usual ten characters.
+  // Every row of brute_painted is known: the last repaint of this search painted all nine rows.
   bool brute_paintedAll = false;
 
-  // The search over a grid whose nine rows all have the usual ten characters, which writing
-  // cells in place keeps so: the digits that each row (its pad included), column and box holds
-  // are kept as sets, so that trying a candidate reads three words, and only the row of the
-  // cell just written can differ from the last repaint. Cells 1 to 81; the units are those of
-  // the grid as it is at the call.
+  // The search itself: the digits that each row (its pad included), column and box holds are
+  // kept as sets, so that trying a candidate reads three words, and only the row of the cell
+  // just written can differ from the last repaint. Cells 1 to 81; the units are those of the
+  // grid as it is at the call.
   struct BruteUnits;
-  void brute_search_usual(StringArray& candidates, int n, StringArray& grid, BruteUnits& units);
+  void brute_search(StringArray& candidates, int n, StringArray& grid, BruteUnits& units);
   // brute_draw_numbers for a grid of which only the cell at (column, row) can differ from the
   // last repaint of this search; none for column 0.
   void brute_draw_changed_cell(const StringArray& grid, int column, int row);

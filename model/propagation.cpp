@@ -4,6 +4,7 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/runtime.h"
 
 using namespace basic;
@@ -12,7 +13,7 @@ bool Fenster1::find_uniques() {
   bool wrote = false;
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      if (CharAt(Elem(feld, i), j + 1) == "0") {
+      if (grid::cellAt(feld[static_cast<std::size_t>(i)], j) == '0') {
         const std::string candidates = candidates_from_sets(j, i, BoxBy::MissingSet);
         if (candidates.empty()) {
           RuntimeMsgBox("Ein Fehler bei Zeile " + Str(i) + " Spalte " + Str(j));
@@ -27,7 +28,7 @@ bool Fenster1::find_uniques() {
           graphicsForeColorSetter(g, board::kForcedDigit);
           RuntimeGraphicsDrawString(g, candidates, board::digitX(board::cellX(j)), board::digitY(board::cellY(i)), 0);
           RuntimeShowWindow(this);
-          SetElem(feld, i, SpliceCell(Elem(feld, i), j, candidates));
+          grid::setCell(feld[static_cast<std::size_t>(i)], j, candidates[0]);
           check_lines_and_rows();
           check_trios();
         }

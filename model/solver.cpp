@@ -5,36 +5,24 @@
 #include <iterator>
 #include <string>
 
-#include "model/basic.h"
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
+#include "model/rule.h"
 #include "toolkit/runtime.h"
 
-using namespace basic;
-
 namespace {
-
-const std::string kNoRow;
-
-// Row r of a solver grid, or an empty text outside it (Elem without a copy).
-inline const std::string& rowOf(const StringArray& grid, int r) {
-  return r >= 0 && static_cast<std::size_t>(r) < grid.size() ? grid[static_cast<std::size_t>(r)] : kNoRow;
-}
-
-// The character at position `pos` (1-based) of s, or -1 when there is none.
-inline int charAt(const std::string& s, long pos) {
-  return pos >= 1 && static_cast<std::size_t>(pos) <= s.size() ? static_cast<unsigned char>(s[static_cast<std::size_t>(pos - 1)])
-                                                                : -1;
-}
 
 // True for the characters that a repaint draws in their cell: "1" to "9".
 inline bool isDigit(char c) { return c >= '1' && c <= '9'; }
 
-// Whether the row string is the one the last repaint of this search painted on its board row.
-// Only rows of the usual ten characters are remembered; any other row is painted whole.
-inline bool paintedAlready(const std::string& painted, const std::string& row) {
-  return row.size() == 10 && painted == row;
+// The cell of a solver grid at (row, column).
+inline char& cellOf(StringArray& grid, int row, int column) {
+  return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+inline char cellOf(const StringArray& grid, int row, int column) {
+  return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
 // Paints the cell at position `at` of row string `row`, board row i, as a full repaint in the
@@ -63,11 +51,11 @@ inline void paintSolverCell(Window* window, Graphics* g, const std::string& row,
 // Paints the cells of board row i whose character differs from what the last repaint left
 // there (`painted`), or all of them when that is not known, and remembers the row.
 void repaintRow(Window* window, Graphics* g, const std::string& row, int i, std::string& painted) {
-  for (std::size_t at = 1; at < row.size(); ++at) {  // the pad is never drawn
-    const bool known = at < painted.size();
+  const bool known = !painted.empty();
+  for (std::size_t at = 1; at < grid::kRowLength; ++at) {  // the pad is never drawn
     if (!known || painted[at] != row[at]) paintSolverCell(window, g, row, at, i, known && !isDigit(painted[at]));
   }
-  painted = row.size() == 10 ? row : std::string();
+  painted = row;
 }
 
 // Marks the digits 1 to 9 that occur among the characters of `text`.
@@ -82,13 +70,15 @@ void markDigits(std::string_view text, std::array<bool, 10>& present) {
 // pad included), nor in the column, nor in the box; "Fehler" for a cell that is not empty.
 // The search computes them from the committed grid without touching feld or its sets.
 std::string candidatesIn(const StringArray& grid, int column, int row) {
-  if (CharAt(Elem(grid, row), column + 1) != "0") return "Fehler";
+  if (cellOf(grid, row, column) != '0') return "Fehler";
   std::array<bool, 10> present{};
-  markDigits(Elem(grid, row), present);
-  for (int r = 1; r <= 9; ++r) markDigits(CharAt(Elem(grid, r), column + 1), present);
-  const int top = 3 * ((row - 1) / 3) + 1;
-  const int start = 3 * ((column - 1) / 3) + 2;
-  for (int r = top; r < top + 3; ++r) markDigits(Mid(Elem(grid, r), start, 3), present);
+  markDigits(grid[static_cast<std::size_t>(row)], present);
+  for (const rule::Unit* unit : rule::unitsOf(row, column)) {
+    for (const rule::Cell& cell : unit->cells) {
+      const char c = cellOf(grid, cell.row, cell.column);
+      if (isDigit(c)) present[static_cast<std::size_t>(c - '0')] = true;
+    }
+  }
   std::string result;
   for (char d = '1'; d <= '9'; ++d) {
     if (!present[static_cast<std::size_t>(d - '0')]) result += d;
@@ -96,33 +86,8 @@ std::string candidatesIn(const StringArray& grid, int column, int row) {
   return result;
 }
 
-// Writes one cell of a solver grid row: its first `column` characters, the digit, its last
-// 9 − column characters. A row string of the usual ten characters is written in place, so the
-// search allocates nothing.
-void writeCell(StringArray& grid, int row, int column, char digit) {
-  if (row < 0 || static_cast<std::size_t>(row) >= grid.size()) return;
-  std::string& line = grid[static_cast<std::size_t>(row)];
-  if (line.size() == 10) {
-    line[static_cast<std::size_t>(column)] = digit;
-  } else {
-    line = SpliceCell(line, column, std::string_view(&digit, 1));
-  }
-}
-
-// Whether rows 1 to 9 of a grid all have the usual ten characters.
-bool usualRows(const StringArray& grid) {
-  if (grid.size() < 10) return false;
-  for (std::size_t r = 1; r <= 9; ++r) {
-    if (grid[r].size() != 10) return false;
-  }
-  return true;
-}
-
 // The bit of a digit character "1" to "9" in a set of digits; 0 for any other character.
 inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
-
-// The box (0 to 8) of the cell at (column, row).
-inline int boxOf(int column, int row) { return 3 * ((row - 1) / 3) + (column - 1) / 3; }
 
 // The buttons whose enabled state the candidate pass changes: the digit buttons, "Test",
 // "Nehmen" and "Reset". "Test" is enabled exactly while an untested trial digit is shown.
@@ -147,11 +112,11 @@ void announceSolved(Fenster1& window, const StringArray& grid) {
 }  // namespace
 
 // The digits (as bits 1 to 9) that each row string (its pad included), column and box of a
-// usual grid holds.
+// grid holds.
 struct Fenster1::BruteUnits {
   std::array<unsigned, 10> row{};     // [r], r = 1 … 9
   std::array<unsigned, 10> column{};  // [c], c = 1 … 9
-  std::array<unsigned, 9> box{};      // [b], b = 0 … 8
+  std::array<unsigned, 10> box{};     // [b], b = 1 … 9
 
   explicit BruteUnits(const StringArray& grid) {
     for (int r = 1; r <= 9; ++r) {
@@ -161,7 +126,7 @@ struct Fenster1::BruteUnits {
         const unsigned bit = digitBit(line[static_cast<std::size_t>(c)]);
         row[static_cast<std::size_t>(r)] |= bit;
         column[static_cast<std::size_t>(c)] |= bit;
-        box[static_cast<std::size_t>(boxOf(c, r))] |= bit;
+        box[static_cast<std::size_t>(rule::boxOf(r, c))] |= bit;
       }
     }
   }
@@ -174,9 +139,9 @@ bool Fenster1::AblageLsen_Action() {
 
 void Fenster1::brute_start() {
   StringArray candidates(83);
-  StringArray grid(11);
+  StringArray grid = ::grid::newGrid();
   for (int row = 1; row <= 9; ++row) {
-    SetElem(grid, row, Elem(org, row));
+    grid[static_cast<std::size_t>(row)] = org[static_cast<std::size_t>(row)];
     RuntimeBackgroundTask();
   }
   // The candidates come from the committed grid, which the search starts from: during a tested
@@ -186,8 +151,8 @@ void Fenster1::brute_start() {
   for (int row = 1; row <= 9; ++row) {
     for (int column = 1; column <= 9; ++column) {
       last = candidatesIn(grid, column, row);
-      SetElem(candidates, (row - 1) * 9 + column,
-              last == "Fehler" ? std::string(CharAt(Elem(grid, row), column + 1)) : last);
+      candidates[static_cast<std::size_t>(rule::cellNumber(row, column))] =
+          last == "Fehler" ? std::string(1, cellOf(grid, row, column)) : last;
       RuntimeBackgroundTask();
     }
     RuntimeBackgroundTask();
@@ -222,78 +187,41 @@ void Fenster1::brute_start() {
 }
 
 void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid) {
-  if (n >= 1 && n <= 81 && usualRows(grid)) {
-    BruteUnits units(grid);
-    brute_search_usual(candidates, n, grid, units);
-    return;
-  }
-  const int row = (n - 1) / 9 + 1;
-  const int column = (n - 1) % 9 + 1;
-  const std::string& e = rowOf(candidates, n);
+  if (n < 1 || n > 81) return;  // past the last cell the table holds nothing to try
+  BruteUnits units(grid);
+  brute_search(candidates, n, grid, units);
+}
+
+void Fenster1::brute_search(StringArray& candidates, int n, StringArray& grid, BruteUnits& units) {
+  const rule::Cell at = rule::cellOf(n);
+  const std::string& e = candidates[static_cast<std::size_t>(n)];
   if (e.empty()) return;  // an open cell without any possible digit: this branch is dead
-  if (charAt(rowOf(grid, row), column + 1) == '0') {
+  char& cell = cellOf(grid, at.row, at.column);
+  if (cell == '0') {
+    unsigned& inRow = units.row[static_cast<std::size_t>(at.row)];
+    unsigned& inColumn = units.column[static_cast<std::size_t>(at.column)];
+    unsigned& inBox = units.box[static_cast<std::size_t>(rule::boxOf(at.row, at.column))];
     // An open cell: each candidate in turn, a single one as well, so that no cell of a
     // reported solution stays empty.
     for (const char c : e) {
-      if (brute_ret_possible(column, row, grid, std::string(1, c))) {
-        writeCell(grid, row, column, c);
-        brute_draw_numbers(grid);
-        if (n == 81) announceSolved(*this, grid);
-        if (!flag_bruteSolved) {
-          if (n < 82) brute_recursion(candidates, n + 1, grid);
-          if (!flag_bruteSolved) {
-            writeCell(grid, row, column, '0');
-            brute_draw_numbers(grid);
-          }
-        }
-      }
-      RuntimeBackgroundTask();
-    }
-    return;
-  }
-  // A settled cell: nothing is placed or tested.
-  brute_draw_numbers(grid);
-  if (n == 81) announceSolved(*this, grid);
-  if (!flag_bruteSolved && n < 82) brute_recursion(candidates, n + 1, grid);
-}
-
-void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& grid, BruteUnits& units) {
-  const int row = (n - 1) / 9 + 1;
-  const int column = (n - 1) % 9 + 1;
-  const std::string& e = rowOf(candidates, n);
-  if (e.empty()) return;  // an open cell without any possible digit: this branch is dead
-  char& cell = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (cell == '0') {
-    unsigned& inRow = units.row[static_cast<std::size_t>(row)];
-    unsigned& inColumn = units.column[static_cast<std::size_t>(column)];
-    unsigned& inBox = units.box[static_cast<std::size_t>(boxOf(column, row))];
-    // An open cell: each candidate in turn, a single one as well, as brute_recursion does.
-    for (const char c : e) {
       const unsigned bit = digitBit(c);
-      // A character that is no digit is never in the sets: the rules read the rows for it.
-      const bool possible = bit != 0 ? cell == '0' && ((inRow | inColumn | inBox) & bit) == 0
-                                     : brute_ret_possible(column, row, grid, std::string(1, c));
-      if (possible) {
+      if (bit != 0 && cell == '0' && ((inRow | inColumn | inBox) & bit) == 0) {
         // Only a digit that none of the cell's units held is written, so taking it out again
         // leaves none of them holding it.
         cell = c;
         inRow ^= bit;
         inColumn ^= bit;
         inBox ^= bit;
-        brute_draw_changed_cell(grid, column, row);
+        brute_draw_changed_cell(grid, at.column, at.row);
         if (n == 81) announceSolved(*this, grid);
         if (!flag_bruteSolved) {
-          if (n < 81) {
-            brute_search_usual(candidates, n + 1, grid, units);
-          } else {
-            brute_recursion(candidates, n + 1, grid);
-          }
+          if (n < 81) brute_search(candidates, n + 1, grid, units);
           if (!flag_bruteSolved) {
             cell = '0';
             inRow ^= bit;
             inColumn ^= bit;
             inBox ^= bit;
-            brute_draw_changed_cell(grid, column, row);
+            brute_draw_changed_cell(grid, at.column, at.row);
           }
         }
       }
@@ -304,30 +232,16 @@ void Fenster1::brute_search_usual(StringArray& candidates, int n, StringArray& g
   // A settled cell: nothing is placed or tested, and nothing changed since the last repaint.
   brute_draw_changed_cell(grid, 0, 0);
   if (n == 81) announceSolved(*this, grid);
-  if (flag_bruteSolved) return;
-  if (n < 81) {
-    brute_search_usual(candidates, n + 1, grid, units);
-  } else {
-    brute_recursion(candidates, n + 1, grid);
-  }
+  if (!flag_bruteSolved && n < 81) brute_search(candidates, n + 1, grid, units);
 }
 
 bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit) {
   if (digit.size() != 1) return false;  // only ever one digit
-  const int d = static_cast<unsigned char>(digit[0]);
-  const std::string& line = rowOf(grid, row);
-  if (charAt(line, column + 1) != '0') return false;
-  if (line.find(digit[0]) != std::string::npos) return false;
-  for (int r = 1; r <= 9; ++r) {
-    if (charAt(rowOf(grid, r), column + 1) == d) return false;
-  }
-  const int top = 3 * ((row - 1) / 3) + 1;
-  const int start = 3 * ((column - 1) / 3) + 2;
-  for (int r = top; r < top + 3; ++r) {
-    const std::string& s = rowOf(grid, r);
-    for (int p = start; p < start + 3; ++p) {
-      if (charAt(s, p) == d) return false;
-    }
+  const char d = digit[0];
+  if (cellOf(grid, row, column) != '0') return false;
+  if (grid[static_cast<std::size_t>(row)].find(d) != std::string::npos) return false;  // the pad counts
+  for (const rule::Cell& peer : rule::peers(row, column)) {
+    if (cellOf(grid, peer.row, peer.column) == d) return false;
   }
   return true;
 }
@@ -339,8 +253,8 @@ void Fenster1::brute_draw_numbers(const StringArray& grid) {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   for (int i = 1; i <= 9; ++i) {
     std::string& painted = brute_painted[static_cast<std::size_t>(i - 1)];
-    const std::string& row = rowOf(grid, i);
-    if (!paintedAlready(painted, row)) repaintRow(this, g, row, i, painted);
+    const std::string& row = grid[static_cast<std::size_t>(i)];
+    if (painted != row) repaintRow(this, g, row, i, painted);
     RuntimeBackgroundTask();
   }
   brute_paintedAll = std::none_of(brute_painted.begin(), brute_painted.end(), [](const std::string& painted) { return painted.empty(); });
@@ -372,7 +286,7 @@ void Fenster1::brute_draw_changed_cell(const StringArray& grid, int column, int 
 
 void Fenster1::brute_solved(const StringArray& grid) {
   for (int row = 1; row <= 9; ++row) {
-    SetElem(feld, row, Elem(grid, row));
+    feld[static_cast<std::size_t>(row)] = grid[static_cast<std::size_t>(row)];
     RuntimeBackgroundTask();
   }
   flag_bruteSolved = true;

@@ -8,6 +8,8 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
+#include "model/rule.h"
 #include "toolkit/runtime.h"
 
 using namespace basic;
@@ -69,11 +71,10 @@ void describe(const Fenster1& w, AccessibleGridState& state) {
   // "Test" can act on it.
   const bool untestedTrial = !w.edit_mode && enabled(w, control_name::kTestButton);
   for (int row = 1; row <= 9; ++row) {
-    const std::string& line = Elem(w.feld, row);
+    const std::string& line = w.feld[static_cast<std::size_t>(row)];
     for (int column = 1; column <= 9; ++column) {
-      AccessibleCellText& cell = state.cells[static_cast<std::size_t>((row - 1) * 9 + column - 1)];
-      const std::string_view ch = CharAt(line, column + 1);
-      char digit = ch.empty() ? '0' : ch[0];
+      AccessibleCellText& cell = state.cells[static_cast<std::size_t>(rule::cellNumber(row, column) - 1)];
+      char digit = grid::cellAt(line, column);
       const bool trialHere = untestedTrial && row == w.glob_z && column == w.glob_s && digit == '0';
       if (trialHere) digit = static_cast<char>('0' + w.glob_probe);
       cell.name = cellName(row, column, digit);

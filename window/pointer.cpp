@@ -3,6 +3,7 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
 #include "toolkit/runtime.h"
 
 using namespace basic;
@@ -21,7 +22,7 @@ int cellOf(int pixel) {
 
 // The candidate string of a cell, like ret_possible but without touching the buttons.
 std::string candidatesOf(const Fenster1& w, int row, int column) {
-  if (CharAt(Elem(w.feld, row), column + 1) != "0") return "Fehler";
+  if (grid::cellAt(w.feld[static_cast<std::size_t>(row)], column) != '0') return "Fehler";
   return w.candidates_from_sets(column, row, Fenster1::BoxBy::Cells);
 }
 

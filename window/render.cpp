@@ -31,13 +31,12 @@ void Fenster1::draw_game() {
 void Fenster1::draw_numbers() {
   Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
   for (int i = 1; i <= 9; ++i) {
-    const std::string& row = Elem(feld, i);
+    const std::string& row = feld[static_cast<std::size_t>(i)];
     graphicsPenHeightSetter(g, 1);
     graphicsPenWidthSetter(g, 1);
-    const long columns = static_cast<long>(row.size()) - 1;  // the pad is never drawn
-    for (long c = 1; c <= columns; ++c) {
-      const std::string_view ch = CharAt(row, c + 1);
-      const int x0 = board::cellX(static_cast<int>(c));
+    for (int c = 1; c <= 9; ++c) {  // the pad is never drawn
+      const std::string_view ch(&row[static_cast<std::size_t>(c)], 1);
+      const int x0 = board::cellX(c);
       const int y0 = board::cellY(i);
       RuntimeShowWindow(this);
       graphicsForeColorSetter(g, board::kCellBackground);

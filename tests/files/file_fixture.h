@@ -82,8 +82,14 @@ class FileTest : public GameTest {
     win().AblageLaden_Action();
   }
 
-  // A game in play with a move log, so that a change anywhere would show.
+  // A game in play with a move log, so that a change anywhere would show; from a game in play
+  // through a new game, as a user starts one.
   void startGame() {
+    if (!win().edit_mode) {
+      backend().msgBoxAnswers.push_back(1);
+      win().AblageNeuesSpiel_Action();
+      backend().messages.pop_back();  // its question, answered: the tests count what a load says
+    }
     setGrid({"12.......", "...4.....", "......7..", ".........", "....5....", ".........", "..3......", ".........",
              "........9"});
     win().BevelButton14_Action();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "file_fixture.h"
+#include "toolkit/events.h"
 #include "toolkit/files.h"
 
 namespace {
@@ -36,7 +37,11 @@ class GameFileTest : public FileTest {};
 
 TEST_F(GameFileTest, SaveWritesTheCommittedGridAs99BytesReplacingTheOldFile) {
   startGame();
-  win().feld[1] = "0123456789";  // a tested trial is on the board: it is not saved
+  // A tested trial is on the board: it is not saved.
+  win().Canvas1_MouseDown(2 * 30 + 15, 15);
+  toolkit::dispatchAction(*control("BevelButton4"));
+  toolkit::dispatchAction(*control("BevelButton10"));
+  ASSERT_EQ(win().feld[1].substr(0, 4), "0124");
   const std::string file = path("Bsudoku.BSUD");
   writeFile(file, std::string(500, 'x'));
   ::chmod(file.c_str(), 0640);

@@ -2,6 +2,7 @@
 // page setup kept as a text for the run.
 #include "model/board.h"
 #include "support/fixture.h"
+#include "toolkit/events.h"
 
 namespace {
 
@@ -36,7 +37,12 @@ TEST_F(PrintingTest, EmptyBoardPrintsTheBareGridAndNothingElse) {
 TEST_F(PrintingTest, DigitsOfTheWorkingGridAndTheLogArePlacedInPoints) {
   setGrid({"5........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
            "........7"});
-  win().feld[5] = "0000030000";  // a trial digit on the board is printed too
+  // A tested trial digit on the board is printed too.
+  toolkit::dispatchAction(*control("BevelButton14"));
+  win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
+  toolkit::dispatchAction(*control("BevelButton3"));
+  toolkit::dispatchAction(*control("BevelButton10"));
+  ASSERT_EQ(win().feld[5], "0000030000");
   win().cur_Color = RuntimeRGB(200, 0, 0);
   const std::string log = "1. Zug: Zeile 1 Spalte 2\r2. Zug: Zeile 3 Spalte 4\r";
   editTextSetter(control("EditField1"), log);

@@ -75,9 +75,9 @@ TEST_F(HistoryTest, BackToTheStartRestoresSlotZeroAndClearsTheLog) {
   EXPECT_TRUE(noInk(1, 3, kBlue));
   EXPECT_EQ(win().pos_zeile[1], "145679");
 
-  // With no move taken (as after the solver wrote its solution) it still goes back.
-  win().feld = win().org;
-  win().feld[5] = "0111111111";
+  // With no move taken, after the solver wrote its solution, it still goes back.
+  win().AblageLsen_Action();
+  ASSERT_NE(feldCells(), start);
   win().BearbeitenAllesaufAnfang_Action();
   EXPECT_EQ(feldCells(), start);
   EXPECT_EQ(win().Undo_Counter, 1);

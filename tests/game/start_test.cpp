@@ -64,19 +64,19 @@ TEST_F(StartTest, ContradictionIsReportedAndPlayBeginsWithTheCellsWrittenUpToThe
 }
 
 TEST_F(StartTest, StartAfterEscapeStillStartsPlay) {
+  setGrid(kSinglesPuzzle);
   key(kEscape);
   ASSERT_TRUE(enabled("BevelButton14"));
-  startWith(kSinglesPuzzle);
+  press("BevelButton14");
   EXPECT_EQ(feldCells(), kSinglesSolution);
   EXPECT_FALSE(enabled("BevelButton14"));
 }
 
 TEST_F(StartTest, StartLeavesSelectionLogAndButtonsAsTheyWere) {
-  win().glob_z = 4;
-  win().glob_s = 7;
+  type(kDown + kDown + kDown + kRight + kRight + kRight + kRight + kRight + kRight);
   editTextSetter(control("EditField1"), "alt\r");
   const std::string states = buttons();
-  startWith(kEmpty);
+  press("BevelButton14");
   EXPECT_EQ(win().glob_z, 4);
   EXPECT_EQ(win().glob_s, 7);
   EXPECT_EQ(editTextGetter(control("EditField1")), "alt\r");

@@ -126,8 +126,9 @@ TEST_F(TrialTest, ATrialOnAFilledCellIsRefusedWithABeep) {
   // The selection and the buttons outlive a new grid, as after loading a game.
   startWith(kEmpty);
   click(1, 1);
-  setGrid({"400000000", "000000000", "000000000", "000000000", "000000000", "000000000", "000000000", "000000000",
-           "000000000"});
+  std::vector<std::string> rows(9, "0000000000");
+  rows[0] = "0400000000";
+  loadGrid(rows);
   const int probe = win().glob_probe;
   press("BevelButton7");
   EXPECT_EQ(backend().beeps, 1);
@@ -138,8 +139,9 @@ TEST_F(TrialTest, ATrialOnAFilledCellIsRefusedWithABeep) {
   // A trial shown before the grid changed cannot be tested into the filled cell either.
   click(2, 2);
   press("BevelButton7");
-  setGrid({"000000000", "040000000", "000000000", "000000000", "000000000", "000000000", "000000000", "000000000",
-           "000000000"});
+  rows[0] = "0000000000";
+  rows[1] = "0040000000";
+  loadGrid(rows);
   press("BevelButton10");
   EXPECT_EQ(backend().beeps, 2);
   EXPECT_EQ(win().feld[2], "0040000000");

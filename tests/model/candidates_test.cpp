@@ -1,5 +1,5 @@
 // Missing-digit sets, candidate strings, button enabling and the win test.
-#include "support/fixture.h"
+#include "support/play.h"
 
 namespace {
 
@@ -31,9 +31,11 @@ TEST_F(CandidatesTest, BoxesAreReadFromTheirRowsAndPositions) {
 }
 
 TEST_F(CandidatesTest, DigitInThePadCountsAsPresentInTheRow) {
-  setGrid(kEmpty);
-  win().feld[2] = "5000000000";
-  win().check_lines_and_rows();
+  // Only a game file can put a digit there.
+  std::vector<std::string> rows(9, "0000000000");
+  rows[1] = "5000000000";
+  loadGrid(rows);
+  EXPECT_EQ(win().feld[2], "5000000000");
   EXPECT_EQ(win().pos_zeile[2], "12346789");
   EXPECT_EQ(win().pos_spalte[1], "123456789");
 }
@@ -87,10 +89,10 @@ TEST_F(CandidatesTest, CheckWonCongratulatesEveryTimeTheBoardIsFull) {
 TEST_F(CandidatesTest, CheckWonSkipsThePadButSeesAnEmptyCell) {
   setGrid({"123456789", "456789123", "789123456", "214365897", "365897214", "897214365", "531642978", "642978531",
            "978531642"});
-  win().feld[5][0] = '0';  // the pad is "0" in every row anyway
-  win().check_won();
+  win().check_won();  // the pad is "0" in every row
   EXPECT_EQ(backend().messages.size(), 1u);
-  win().feld[9][9] = '0';
+  for (const std::string& k : {play::kUp, play::kLeft, play::kBackspace}) toolkit::dispatchKeyDown(win(), k);  // (9,9) emptied
+  ASSERT_EQ(win().feld[9], "0978531640");
   win().check_won();
   EXPECT_EQ(backend().messages.size(), 1u);
 }

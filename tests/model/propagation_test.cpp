@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/board.h"
+#include "model/rule.h"
 #include "support/fixture.h"
 
 namespace {
@@ -24,10 +25,8 @@ Pass referencePass(std::string cells) {
       std::string left;
       for (char d = '1'; d <= '9'; ++d) {
         bool seen = false;
-        for (int k = 0; k < 9; ++k) {
-          const int br = r / 3 * 3 + k / 3, bc = c / 3 * 3 + k % 3;
-          seen = seen || cells[static_cast<std::size_t>(r * 9 + k)] == d || cells[static_cast<std::size_t>(k * 9 + c)] == d ||
-                 cells[static_cast<std::size_t>(br * 9 + bc)] == d;
+        for (const rule::Cell& p : rule::peers(r + 1, c + 1)) {
+          seen = seen || cells[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d;
         }
         if (!seen) left += d;
       }
@@ -119,7 +118,7 @@ TEST_F(PropagationTest, EveryPassOfWholePuzzlesWritesWhatARowByRowPassWrites) {
       "100920000524010000000000070050008102000000000402700090060000000000030945000071006",
       // (1,9) and (2,7), in one box, are both forced to 9: the one visited first is written and
       // the other is the contradiction.
-      "123456780456123078" + std::string(63, '0'),
+      "123456780456783012" + std::string(63, '0'),
   };
   for (const std::string& start : cases) {
     SCOPED_TRACE(start);

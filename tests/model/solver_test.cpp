@@ -1,4 +1,5 @@
 // The backtracking solver: what it finds, what it says, what it shows on the board.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -6,7 +7,8 @@
 #include <string_view>
 
 #include "model/board.h"
-#include "support/fixture.h"
+#include "model/rule.h"
+#include "support/play.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
 
@@ -61,10 +63,9 @@ class SearchTrace {
  private:
   bool allowed(std::size_t n, char d) const {
     if (grid_[n] != '0') return false;
-    const std::size_t r = n / 9, c = n % 9;
-    for (std::size_t k = 0; k < 9; ++k) {
-      const std::size_t br = r / 3 * 3 + k / 3, bc = c / 3 * 3 + k % 3;
-      if (grid_[r * 9 + k] == d || grid_[k * 9 + c] == d || grid_[br * 9 + bc] == d) return false;
+    const rule::Cell cell = rule::cellOf(static_cast<int>(n) + 1);
+    for (const rule::Cell& p : rule::peers(cell.row, cell.column)) {
+      if (grid_[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d) return false;
     }
     return true;
   }
@@ -171,17 +172,14 @@ TEST_F(SolverTest, SmallestSolutionInRowMajorOrderIsFound) {
 }
 
 TEST_F(SolverTest, FullGridIsReportedSolvedAtOnce) {
-  // Whether or not its digits agree: each cell is passed as settled, one repaint each.
-  for (const std::string& full : {kSolved, std::string(81, '1')}) {
-    SetUp();
-    setGrid(rowsOf(full));
-    EXPECT_EQ(solve(), 81);
-    EXPECT_EQ(feldCells(), full);
-    EXPECT_TRUE(win().flag_bruteSolved);
-    EXPECT_EQ(backend().beeps, 1);
-    ASSERT_EQ(backend().messages.size(), 1u);
-    EXPECT_EQ(backend().messages[0].text, "Gelöst ...");
-  }
+  // Each cell is passed as settled, one repaint each.
+  setGrid(rowsOf(kSolved));
+  EXPECT_EQ(solve(), 81);
+  EXPECT_EQ(feldCells(), kSolved);
+  EXPECT_TRUE(win().flag_bruteSolved);
+  EXPECT_EQ(backend().beeps, 1);
+  ASSERT_EQ(backend().messages.size(), 1u);
+  EXPECT_EQ(backend().messages[0].text, "Gelöst ...");
 }
 
 TEST_F(SolverTest, UnsolvableGridEndsSilentlyAndShowsTheStart) {
@@ -269,38 +267,55 @@ TEST_F(SolverTest, SingleCandidateCellIsPlacedLikeAnyOther) {
 }
 
 TEST_F(SolverTest, TestedTrialIsIgnoredAndItsSetsKept) {
-  struct Case {
-    const char* what;
-    std::string org;
-    std::string feld;  // org with the trial's digits
-    std::string solution;
-    std::string enabledDigits;  // the candidates of (9,9) in org
-  };
-  const std::string lastOpen = with(kSolved, 9, 9, '0');
-  const Case cases[] = {
-      {"wrong trial digit", kPuzzle, with(kPuzzle, 1, 1, '5'), kPuzzleSolution, ""},
-      {"trial in the last cell", lastOpen, kSolved, kSolved, "2"},
-  };
-  for (const Case& c : cases) {
+  // In play, a wrong trial digit tested on the board: the search starts from the committed grid
+  // and finds the solution it finds without the trial, the missing-digit sets stay those of the
+  // trial's board, and the digit buttons end as the candidates of the last cell in the committed
+  // grid leave them.
+  const std::string puzzle = "3..7..1...7.8.1..91...36.5.8.......1.19....8..3....59..4......8.8..6........5..6.";
+  const auto start = [&] {
     SetUp();
-    setGrid(rowsOf(c.org));
-    for (std::size_t r = 1; r <= 9; ++r) win().feld[r] = std::string("0").append(c.feld, (r - 1) * 9, 9);
-    win().check_lines_and_rows();
-    win().check_trios();
-    const Fenster1& w = win();
-    const StringArray zeile = w.pos_zeile, spalte = w.pos_spalte, trio = w.pos_trio, trios = w.all_trios;
-    solve();
-    EXPECT_EQ(feldCells(), c.solution) << c.what;
-    EXPECT_EQ(orgCells(), c.org) << c.what;
-    EXPECT_EQ(backend().messages.size(), 1u) << c.what;
-    EXPECT_EQ(w.pos_zeile, zeile) << c.what;
-    EXPECT_EQ(w.pos_spalte, spalte) << c.what;
-    EXPECT_EQ(w.pos_trio, trio) << c.what;
-    EXPECT_EQ(w.all_trios, trios) << c.what;
-    for (int b = 1; b <= 12; ++b) {
-      const bool expected = b <= 9 && c.enabledDigits.find(static_cast<char>('0' + b)) != std::string::npos;
-      EXPECT_EQ(enabled("BevelButton" + std::to_string(b)), expected) << c.what << " button " << b;
+    setGrid(rowsOf(puzzle));
+    toolkit::dispatchAction(*control("BevelButton14"));
+  };
+  start();
+  solve();
+  ASSERT_TRUE(win().flag_bruteSolved);
+  const std::string solution = feldCells();
+
+  start();
+  const std::string org = orgCells();
+  const std::size_t open = org.find('0');
+  ASSERT_NE(open, std::string::npos) << "Start left no open cell";
+  const rule::Cell cell = rule::cellOf(static_cast<int>(open) + 1);
+  win().Canvas1_MouseDown(board::cellX(cell.column) + 15, board::cellY(cell.row) + 15);
+  const std::string candidates = win().ret_possible(cell.column, cell.row);
+  const auto wrong = std::find_if(candidates.begin(), candidates.end(), [&](char d) { return d != solution[open]; });
+  ASSERT_NE(wrong, candidates.end());
+  toolkit::dispatchAction(*control("BevelButton" + std::string(1, *wrong)));
+  toolkit::dispatchAction(*control("BevelButton10"));
+  ASSERT_NE(feldCells(), org);
+  const Fenster1& w = win();
+  const StringArray zeile = w.pos_zeile, spalte = w.pos_spalte, trio = w.pos_trio, trios = w.all_trios;
+  const std::size_t messages = backend().messages.size();
+  solve();
+  EXPECT_EQ(feldCells(), solution);
+  EXPECT_EQ(orgCells(), org);
+  ASSERT_EQ(backend().messages.size(), messages + 1);
+  EXPECT_EQ(w.pos_zeile, zeile);
+  EXPECT_EQ(w.pos_spalte, spalte);
+  EXPECT_EQ(w.pos_trio, trio);
+  EXPECT_EQ(w.all_trios, trios);
+  std::string lastCandidates;
+  if (org[80] == '0') {
+    for (char d = '1'; d <= '9'; ++d) {
+      bool seen = false;
+      for (const rule::Cell& p : rule::peers(9, 9)) seen = seen || org[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d;
+      if (!seen) lastCandidates += d;
     }
+  }
+  for (int b = 1; b <= 12; ++b) {
+    const bool expected = b <= 9 && lastCandidates.find(static_cast<char>('0' + b)) != std::string::npos;
+    EXPECT_EQ(enabled("BevelButton" + std::to_string(b)), expected) << "button " << b;
   }
 }
 
@@ -322,10 +337,6 @@ TEST_F(SolverTest, RepaintLeavesTheBoardAsAFullRepaintWould) {
   step("a digit taken back");
   grid[5][4] = '2';
   step("a digit changed");
-  grid[2] = "012345678";  // one cell short: eight cells painted, the ninth left as it was
-  step("a short row");
-  grid[2] = "0000000001";
-  step("the row whole again");
 }
 
 TEST_F(SolverTest, EveryPresentedFrameOfASearchIsAFullRepaintOfItsGrid) {
@@ -373,93 +384,39 @@ TEST_F(SolverTest, EverySearchStartsWithAFullRepaint) {
   EXPECT_EQ(shown, fullRepaint(gridOf(kSolved)));
 }
 
-TEST_F(SolverTest, RowStringsOfOtherLengthsAreReadWithinBounds) {
-  // Only a damaged game could hold such rows; the search must stay inside them.
-  for (const char* odd : {"", "0", "0123", "012345678", "01234567891", "0000000000000000000000"}) {
-    SetUp();
-    setGrid(rowsOf(with(kSolved, 9, 9, '0')));
-    win().org[9] = odd;
-    win().feld[9] = odd;
-    solve();
-    EXPECT_EQ(win().org[9], odd);
-  }
+TEST_F(SolverTest, ADigitInThePadCountsForItsRow) {
+  // A game file may hold one: row 1 open, its pad the only digit that fits (1,1). The load
+  // reports the contradiction, and the search finds no solution.
+  std::vector<std::string> rows{"1000000000"};
+  for (std::size_t r = 1; r < 9; ++r) rows.push_back("0" + kSolved.substr(r * 9, 9));
+  loadGrid(rows);
+  const std::size_t messages = backend().messages.size();
+  solve();
+  EXPECT_FALSE(win().flag_bruteSolved);
+  EXPECT_EQ(backend().messages.size(), messages);
+  EXPECT_EQ(win().feld[1], "1000000000");
 }
 
-TEST_F(SolverTest, SearchAppliesTheRulesToAnyCandidates) {
-  // The search called with candidates of its caller's choosing, which it must test by the same
-  // rules as brute_ret_possible: a pad that holds a digit counts for its row, and a character
-  // that is no digit is tested against the rows like any other.
-  struct Case {
-    const char* what;
-    char pad;           // of row 1
-    std::string first;  // candidates of cell 1; every other cell: all nine digits
-    std::string solution;  // "" for none
-  };
-  const std::string rowOneOpen = std::string(9, '0') + kSolved.substr(9);
-  const Case cases[] = {
-      {"the usual pad", '0', "123456789", kSolved},
-      {"a pad holding the only digit that fits (1,1)", '1', "123456789", ""},
-      {"a character that is no digit", '0', "x", "x" + kSolved.substr(1)},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    StringArray grid = gridOf(rowOneOpen);
-    grid[1][0] = c.pad;
-    StringArray candidates(83, "123456789");
-    candidates[1] = c.first;
-    win().flag_bruteSolved = false;
-    win().brute_recursion(candidates, 1, grid);
-    if (c.solution.empty()) {
-      EXPECT_FALSE(win().flag_bruteSolved) << c.what;
-      EXPECT_TRUE(backend().messages.empty()) << c.what;
-      EXPECT_EQ(grid[1], std::string(1, c.pad) + std::string(9, '0')) << c.what;
-    } else {
-      EXPECT_TRUE(win().flag_bruteSolved) << c.what;
-      EXPECT_EQ(feldCells(), c.solution) << c.what;
-    }
-  }
-}
-
-// Whether a digit may go into a cell, by the search's rules read character by character within
-// bounds: the cell holds "0", and the digit is neither in the row string (its pad included), nor
-// at that position of any row, nor in the box. Whatever the rows' lengths.
+// Whether a digit may go into a cell, by the rule read cell by cell: the cell holds "0", and the
+// digit is neither in the row string (its pad included) nor in the cell's column or box.
 bool possibleByRules(const StringArray& grid, int column, int row, char d) {
-  auto at = [&](int r, int pos) {
-    if (r < 0 || static_cast<std::size_t>(r) >= grid.size()) return -1;
-    const std::string& s = grid[static_cast<std::size_t>(r)];
-    return pos >= 1 && static_cast<std::size_t>(pos) <= s.size() ? static_cast<int>(s[static_cast<std::size_t>(pos - 1)]) : -1;
-  };
-  if (at(row, column + 1) != '0') return false;
-  if (static_cast<std::size_t>(row) < grid.size() && grid[static_cast<std::size_t>(row)].find(d) != std::string::npos) return false;
-  for (int r = 1; r <= 9; ++r) {
-    if (at(r, column + 1) == d) return false;
-  }
-  const int top = 3 * ((row - 1) / 3) + 1;
-  const int start = 3 * ((column - 1) / 3) + 2;
-  for (int r = top; r < top + 3; ++r) {
-    for (int p = start; p < start + 3; ++p) {
-      if (at(r, p) == d) return false;
+  const auto at = [&](int r, int c) { return grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  if (at(row, column) != '0') return false;
+  if (grid[static_cast<std::size_t>(row)].find(d) != std::string::npos) return false;
+  for (const rule::Unit* unit : rule::unitsOf(row, column)) {
+    for (const rule::Cell& c : unit->cells) {
+      if (at(c.row, c.column) == d) return false;
     }
   }
   return true;
 }
 
-TEST_F(SolverTest, PossibleDigitsFollowTheRulesForEveryCellWhateverTheRows) {
-  // The usual grid, a pad that holds a digit, and rows of other lengths or missing rows, which
-  // only a damaged game could hold: every cell and digit of each is checked whole.
+TEST_F(SolverTest, PossibleDigitsFollowTheRulesForEveryCell) {
+  // The usual grid, and one whose pad holds a digit: every cell and digit of each is checked.
   const StringArray usual = gridOf(kPuzzle);
-  std::vector<StringArray> grids{usual};
   StringArray padded = usual;
   padded[4] = "7" + padded[4].substr(1);
-  grids.push_back(padded);
-  for (const char* odd : {"", "0", "0300", "012345678", "00000000001", "0000000000000000000000"}) {
-    StringArray grid = usual;
-    grid[5] = odd;
-    grids.push_back(grid);
-  }
-  StringArray shortGrid = usual;
-  shortGrid.resize(7);
-  grids.push_back(shortGrid);
+  const std::vector<StringArray> grids{usual, padded};
   for (std::size_t k = 0; k < grids.size(); ++k) {
     for (int row = 1; row <= 9; ++row) {
       for (int column = 1; column <= 9; ++column) {
@@ -526,20 +483,27 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
   // entry mode, with its frame.
   for (const bool entry : {false, true}) {
     SetUp();
-    setGrid(rowsOf(kHopeless));
-    win().edit_mode = entry;
     win().flag_bruteSolved = true;
     if (!entry) {
-      win().cur_Color = board::kGrid;
-      win().Undo_Memory[0] = std::string(90, '0');
-      win().Undo_Counter = 2;
-      editTextSetter(control("EditField1"), "Zug Nr. 1: 9 auf Zeile 1, Spalte 9\r");
+      // Loaded (its contradiction is reported), one move taken in (1,1), and a trial digit shown.
+      std::vector<std::string> rows;
+      for (const std::string& r : rowsOf(kHopeless)) rows.push_back("0" + r);
+      for (std::string& r : rows) std::replace(r.begin(), r.end(), '.', '0');
+      loadGrid(rows);
+      win().Canvas1_MouseDown(15, 15);
+      toolkit::dispatchAction(*control("BevelButton2"));
+      toolkit::dispatchAction(*control("BevelButton10"));
+      toolkit::dispatchAction(*control("BevelButton11"));
+      ASSERT_EQ(win().Undo_Counter, 2);
       // The second click repaints the board as the game does when a selection moves.
       win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
       win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
       toolkit::dispatchAction(*control("BevelButton7"));
       ASSERT_TRUE(enabled("BevelButton10"));
+      backend().messages.clear();
+      backend().beeps = 0;
     } else {
+      setGrid(rowsOf(kHopeless));
       for (const char k : {key_code::kDown, key_code::kRight, key_code::kRight}) {
         toolkit::dispatchKeyDown(win(), std::string(1, k));
       }
@@ -557,7 +521,9 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
     EXPECT_TRUE(backend().unhandled.empty()) << backend().unhandled;
     EXPECT_FALSE(toolkit::quitRequested());
     // Nothing of the stop is left over for the next search.
-    setGrid(rowsOf(kPuzzle));
+    std::vector<std::string> rows;
+    for (const std::string& r : rowsOf(kPuzzle)) rows.push_back("0" + r);
+    loadGrid(rows);
     solveAndPressEscape(0);
     EXPECT_EQ(feldCells(), kPuzzleSolution);
   }

@@ -12,6 +12,8 @@
 
 #include "app/startup.h"
 #include "model/fenster1.h"
+#include "model/grid.h"
+#include "model/rule.h"
 #include "tests/support/expected_sets.h"
 #include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
@@ -47,6 +49,35 @@ Rows cleared(Keep keep) {
   return rows;
 }
 
+const Rows kRaetsel = cleared([](int r, int c) { return (r * 7 + c * 3) % 3 == 0; });
+const Rows kZwei = cleared([](int r, int c) {
+  const bool first = (r == 1 || r == 4) && (c == 1 || c == 2);
+  const bool second = (r == 3 || r == 6) && (c == 4 || c == 5);
+  return !first && !second;
+});
+
+// The 81 cells in one line, "." for an empty cell.
+std::string line(const Rows& rows) {
+  std::string s;
+  for (const auto& r : rows) s += r;
+  for (char& c : s) c = c == '0' ? '.' : c;
+  return s;
+}
+
+// Nine lines of nine cells, "." for an empty cell; with `bar` between the boxes and lines of
+// "-" and "+" between the bands when it is not empty.
+std::string grid(const Rows& rows, const std::string& bar, const std::string& end) {
+  std::string s;
+  for (std::size_t r = 0; r < 9; ++r) {
+    if (!bar.empty() && (r == 3 || r == 6)) s += "---+---+---" + end;
+    std::string cells = rows[r];
+    for (char& c : cells) c = c == '0' ? '.' : c;
+    s += bar.empty() ? cells : cells.substr(0, 3) + bar + cells.substr(3, 3) + bar + cells.substr(6, 3);
+    s += end;
+  }
+  return s;
+}
+
 struct PoolFile {
   const char* name;
   std::string contents;
@@ -55,17 +86,13 @@ struct PoolFile {
 const std::vector<PoolFile>& poolFiles() {
   static const std::vector<PoolFile> files = {
       // A third of the cells given: play with trials, forced cells and contradictions.
-      {"raetsel.BSUD", gameFile(cleared([](int r, int c) { return (r * 7 + c * 3) % 3 == 0; }))},
+      {"raetsel.BSUD", gameFile(kRaetsel)},
       // Forced cells alone complete it: solved at once.
       {"schnell.BSUD", gameFile({"003020600", "900305001", "001806400", "008102900", "700000008", "006708200",
                                  "002609500", "800203009", "005010300"})},
       // Two rectangles of cells that may hold either of two digits: nothing is forced, eight
       // cells stay open with two candidates each, so "Lösen" finds a solution quickly.
-      {"zwei.BSUD", gameFile(cleared([](int r, int c) {
-         const bool first = (r == 1 || r == 4) && (c == 1 || c == 2);
-         const bool second = (r == 3 || r == 6) && (c == 4 || c == 5);
-         return !first && !second;
-       }))},
+      {"zwei.BSUD", gameFile(kZwei)},
       // Cell (1, 9) has no possible digit: the load reports a contradiction.
       {"widerspruch.BSUD", gameFile({"123456780", "000000009", "000000000", "000000000", "000000000", "000000000",
                                      "000000000", "000000000", "000000000"})},
@@ -74,6 +101,15 @@ const std::vector<PoolFile>& poolFiles() {
                                 "000000000", "000000000", "000000000"})},
       {"kurz.BSUD", "0123000000\r0000000000\r0000000000\r"},
       {"gross.BSUD", std::string(5000, '0')},
+      // A digit in the pad of row 1: it counts for the row.
+      {"polster.BSUD", "5" + gameFile(Rows(9, "000000000")).substr(1)},
+      // The plain-text forms of puzzles: one line of 81 cells, a grid with a comment, a framed
+      // grid, a collection of two (whose question is answered), and a repeated given (refused).
+      {"zeile.txt", line(kRaetsel) + "\n"},
+      {"gitter.sdk", "#A Jemand\r\n" + grid(kRaetsel, "", "\r\n")},
+      {"rahmen.ss", grid(kRaetsel, "|", "\n")},
+      {"sammlung.sdm", line(kRaetsel) + "\n" + line(kZwei) + "\n"},
+      {"doppelt.txt", "11" + std::string(79, '.') + "\n"},
   };
   return files;
 }
@@ -82,7 +118,8 @@ const std::vector<PoolFile>& poolFiles() {
 // Cancel (nothing).
 const std::vector<std::optional<std::string>> kLoadAnswers = {
     "raetsel.BSUD", "schnell.BSUD", "zwei.BSUD", "widerspruch.BSUD", "leer.BSUD",        "kaputt.BSUD",
-    "kurz.BSUD",    "gross.BSUD",   "ordner",    "fehlt.BSUD",       "gespeichert.BSUD", std::nullopt};
+    "kurz.BSUD",    "gross.BSUD",   "ordner",    "fehlt.BSUD",       "gespeichert.BSUD", std::nullopt,
+    "polster.BSUD", "zeile.txt",    "gitter.sdk", "rahmen.ss",       "sammlung.sdm",     "doppelt.txt"};
 // What the save dialog answers: a new file, one of the pool, a folder, a missing folder, Cancel.
 const std::vector<std::optional<std::string>> kSaveAnswers = {"gespeichert.BSUD", "raetsel.BSUD", "ordner",
                                                               "nichtda/spiel.BSUD", std::nullopt};
@@ -167,9 +204,7 @@ long searchSize(const Fenster1& w, long limit) {
     for (int c = 1; c <= 9; ++c) {
       if (w.org[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '0') continue;
       std::string seen = w.org[static_cast<std::size_t>(r)];
-      for (int k = 1; k <= 9; ++k) seen += w.org[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
-      const int top = 3 * ((r - 1) / 3) + 1, left = 3 * ((c - 1) / 3) + 1;
-      for (int k = top; k < top + 3; ++k) seen += w.org[static_cast<std::size_t>(k)].substr(static_cast<std::size_t>(left), 3);
+      for (const rule::Cell& p : rule::peers(r, c)) seen += w.org[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.column)];
       long n = 0;
       for (char d = '1'; d <= '9'; ++d) n += seen.find(d) == std::string::npos ? 1 : 0;
       size *= std::max(n, 1L);
@@ -196,7 +231,12 @@ bool scriptAnswer(Game& g, const std::string& item, int answer) {
     return g.folder + "/" + *name;
   };
   if (item == "AblageNeuesSpiel") b.msgBoxAnswers.push_back(answer % 3 == 0 ? 1 : 2);
-  if (item == "AblageLaden") b.fileAnswers.push_back(path(kLoadAnswers[static_cast<std::size_t>(answer) % kLoadAnswers.size()]));
+  if (item == "AblageLaden") {
+    const std::optional<std::string>& name = kLoadAnswers[static_cast<std::size_t>(answer) % kLoadAnswers.size()];
+    b.fileAnswers.push_back(path(name));
+    // A collection asks which puzzle: the first, the second, or Cancel.
+    if (name == "sammlung.sdm") b.numberAnswers.push_back(answer % 3 == 0 ? std::nullopt : std::optional<int>(answer % 3));
+  }
   if (item == "AblageSpeichern") {
     g.savedTo = path(kSaveAnswers[static_cast<std::size_t>(answer) % kSaveAnswers.size()]);
     b.fileAnswers.push_back(g.savedTo);
@@ -210,7 +250,8 @@ bool scriptAnswer(Game& g, const std::string& item, int answer) {
 }
 
 bool answersLeft(const HeadlessBackend& b) {
-  return !b.msgBoxAnswers.empty() || !b.fileAnswers.empty() || !b.pageSetupAnswers.empty() || !b.printAnswers.empty();
+  return !b.msgBoxAnswers.empty() || !b.fileAnswers.empty() || !b.pageSetupAnswers.empty() || !b.printAnswers.empty() ||
+         !b.numberAnswers.empty();
 }
 
 // Chooses the item by `run`, with the answer scripted for the dialog it opens. Only an enabled
@@ -274,9 +315,6 @@ bool knownMessage(const HeadlessBackend::Message& m) {
          (startsWith(m.text, "Das Spiel kann nicht als „") && m.text.ends_with(" bleibt unverändert."));
 }
 
-bool digitRow(const std::string& row) {
-  return row.size() == 10 && std::all_of(row.begin(), row.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 void count(Reached& reached, const Fenster1& w, const HeadlessBackend& b, int counterBefore, const Event& e) {
   const bool pressed = e.kind == Kind::Press || e.kind == Kind::PressEnabled;
@@ -317,14 +355,14 @@ std::optional<std::string> violation(Fenster1& w, const HeadlessBackend& backend
   for (int r = 1; r <= 9; ++r) {
     for (const auto* grid : {&w.feld, &w.org}) {
       const std::string& row = (*grid)[static_cast<std::size_t>(r)];
-      if (!digitRow(row)) return std::string(grid == &w.feld ? "feld" : "org") + " row " + std::to_string(r) + " is \"" + row + "\"";
+      if (!grid::isRow(row)) return std::string(grid == &w.feld ? "feld" : "org") + " row " + std::to_string(r) + " is \"" + row + "\"";
     }
   }
   if (w.Undo_Counter < 0 || w.Undo_Counter > 101) return "Undo_Counter is " + std::to_string(w.Undo_Counter);
   for (int k = 0; k < w.Undo_Counter; ++k) {
     const std::string& slot = w.Undo_Memory[static_cast<std::size_t>(k)];
     bool ok = slot.size() == 90;
-    for (std::size_t r = 0; ok && r < 9; ++r) ok = digitRow(slot.substr(r * 10, 10));
+    for (std::size_t r = 0; ok && r < 9; ++r) ok = grid::isRow(slot.substr(r * 10, 10));
     if (!ok) return "history slot " + std::to_string(k) + " in use is \"" + slot + "\"";
   }
   if (w.glob_z < 0 || w.glob_z > 9 || w.glob_s < 0 || w.glob_s > 9 || (w.glob_z == 0) != (w.glob_s == 0)) {

@@ -1,11 +1,11 @@
 // The missing-digit sets and the box contents of one row, column and box of a grid, computed
-// afresh in a way of their own, for tests that check that the game keeps its sets current.
+// afresh from the rule, for tests that check that the game keeps its sets current.
 #pragma once
 
 #include <string>
 
-#include "model/basic.h"
 #include "model/fenster1.h"
+#include "model/rule.h"
 
 namespace expected {
 
@@ -17,15 +17,12 @@ struct Sets {
 };
 
 inline Sets setsOf(const StringArray& feld, int i) {
-  const auto at = [&](int r, int c) { return std::string(basic::CharAt(basic::Elem(feld, r), c + 1)); };
-  const std::string& row = basic::Elem(feld, i);
+  const auto at = [&](const rule::Cell& c) { return feld[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)]; };
+  const std::string& row = feld[static_cast<std::size_t>(i)];
   std::string column;
   Sets s;
-  for (int r = 1; r <= 9; ++r) column += at(r, i);
-  const int top = 3 * ((i - 1) / 3) + 1, left = 3 * ((i - 1) % 3) + 1;
-  for (int r = top; r < top + 3; ++r) {
-    for (int c = left; c < left + 3; ++c) s.box += at(r, c);
-  }
+  for (const rule::Cell& c : rule::column(i).cells) column += at(c);
+  for (const rule::Cell& c : rule::box(i).cells) s.box += at(c);
   for (char d = '1'; d <= '9'; ++d) {
     if (row.find(d) == std::string::npos) s.missingRow += d;
     if (column.find(d) == std::string::npos) s.missingColumn += d;

@@ -22,8 +22,14 @@ class GameTest : public ::testing::Test {
   Control* control(const std::string& name) { return RuntimeControlReference(&win(), name); }
   bool enabled(const std::string& name) { return control(name)->enabled; }
 
-  // Sets both grids from nine 9-character rows ("0" or "." for empty) and recomputes the sets.
+  // Enters nine 9-character rows ("0" or "." for empty) as givens, as a user types them in
+  // entry mode: from the selected cell on, every cell emptied, then its digit typed, Tab to the
+  // next; the selection ends where it was. Fails the test if the entry refuses a digit (a grid
+  // that breaks the rule can only be loaded: loadGrid).
   void setGrid(const std::vector<std::string>& rows);
+  // Loads nine row strings of 10 characters (the pad first) as a game file through "Laden",
+  // which starts play from them.
+  void loadGrid(const std::vector<std::string>& rowStrings);
   // The nine cells of the board as 81 characters, read from the working grid.
   std::string feldCells();
 

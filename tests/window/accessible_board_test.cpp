@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "model/rule.h"
 #include "support/play.h"
 #include "toolkit/accessible_host.h"
 #include "window/accessible_board.h"
@@ -35,11 +36,7 @@ class AccessibleBoardTest : public PlayTest {
     std::string result;
     for (char d = '1'; d <= '9'; ++d) {
       bool used = win().feld[row].find(d) != std::string::npos;
-      for (int r = 1; r <= 9; ++r) used = used || win().feld[r][column] == d;
-      const int top = 3 * ((row - 1) / 3) + 1;
-      const int left = 3 * ((column - 1) / 3) + 1;
-      for (int r = top; r < top + 3; ++r)
-        for (int c = left; c < left + 3; ++c) used = used || win().feld[r][c] == d;
+      for (const rule::Cell& p : rule::peers(row, column)) used = used || win().feld[p.row][p.column] == d;
       if (!used) result += d;
     }
     return result;

@@ -116,7 +116,7 @@ TEST_F(PointerTest, TooltipShowsTheCandidatesOfTheCellUnderThePointer) {
   setGrid({"001245689", "000000000", "000000000", "000000000", "000000000", "000000000", "000000000", "000000000",
            "000000000"});
   Control& canvas1 = *control("Canvas1");
-  const std::string states = buttons();
+  std::string states = buttons();
   EXPECT_EQ(tooltip(), "Test");
   toolkit::dispatchMouseMove(canvas1, 5, 5);  // (1,1)
   EXPECT_EQ(tooltip(), "Hier geht 37");
@@ -124,6 +124,7 @@ TEST_F(PointerTest, TooltipShowsTheCandidatesOfTheCellUnderThePointer) {
   EXPECT_EQ(tooltip(), "");
   setGrid({"001245689", "000000000", "000000000", "300000000", "000000000", "000000000", "700000000", "000000000",
            "000000000"});
+  states = buttons();
   toolkit::dispatchMouseMove(canvas1, 5, 5);
   EXPECT_EQ(tooltip(), "Hier geht ");
   EXPECT_EQ(buttons(), states);  // the tooltip leaves the buttons alone
