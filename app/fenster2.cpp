@@ -18,7 +18,8 @@ namespace {
 // of 334 pixels (tests/qt checks it in the font the program finds).
 constexpr const char* kAboutText =
     "\r"
-    "Version: " BSUDOKU_VERSION "\r"
+    "Version: " BSUDOKU_VERSION
+    "\r"
     "\r"
     "2003–2026 Das BrovaneSudoku-Team\r"
     "\r"

@@ -26,7 +26,8 @@ struct Search {
       std::size_t k = 0;
       for (const rule::Unit* unit : rule::unitsOf(c.row, c.column)) {
         for (const rule::Cell& other : unit->cells) {
-          unitCells[static_cast<std::size_t>(n - 1)][k++] = static_cast<std::uint8_t>(rule::cellNumber(other.row, other.column) - 1);
+          unitCells[static_cast<std::size_t>(n - 1)][k++] =
+              static_cast<std::uint8_t>(rule::cellNumber(other.row, other.column) - 1);
         }
       }
     }

@@ -8,8 +8,8 @@ namespace bench {
 
 struct BareResult {
   bool solved = false;
-  std::string cells;     // the 81 cells of the grid found, when solved
-  long long steps = 0;   // where the real search repaints: each placement, removal and settled cell passed
+  std::string cells;    // the 81 cells of the grid found, when solved
+  long long steps = 0;  // where the real search repaints: each placement, removal and settled cell passed
 };
 
 // Searches the puzzle (81 characters "0" to "9") as "Lösen" does: the cells in reading order,

@@ -85,8 +85,7 @@ void reportLoadFailure(const FolderItem& file, const std::string& reason) {
 
 void reportSaveFailure(const FolderItem& file, FileError error) {
   RuntimeMsgBox("Das Spiel kann nicht als " + quoted(file.shownName()) + " gespeichert werden: " +
-                saveFailure(file, error) +
-                ". Eine vorhandene Datei dieses Namens bleibt unverändert.");
+                saveFailure(file, error) + ". Eine vorhandene Datei dieses Namens bleibt unverändert.");
 }
 
 }  // namespace

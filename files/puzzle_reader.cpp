@@ -152,8 +152,8 @@ bool isFrameLine(std::string_view text) {
 // the shape the first one sets (81 cells: one puzzle per line; 9 cells: one grid of 9 lines).
 std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
   if (cut) {
-    return "die Datei ist größer als " + Str(static_cast<long>(kReadBytes >> 20)) +
-           " MiB und keine Spieldatei" + kFormsRule;
+    return "die Datei ist größer als " + Str(static_cast<long>(kReadBytes >> 20)) + " MiB und keine Spieldatei" +
+           kFormsRule;
   }
   const auto comment = [](std::string_view text) { return text.empty() || text.front() == '#'; };
   bool framed = false;
@@ -164,8 +164,8 @@ std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
   }
 
   Puzzles puzzles;
-  std::string grid;        // the rows of a 9 × 9 grid read so far
-  std::size_t width = 0;   // the cells of the first line that holds cells
+  std::string grid;       // the rows of a 9 × 9 grid read so far
+  std::size_t width = 0;  // the cells of the first line that holds cells
   long firstLine = 0;
   for (Lines lines(bytes, cut); lines.next(line);) {
     const std::string_view text = trimmed(line.text);

@@ -6,8 +6,8 @@
 //   - a grid of nine lines of nine cells, with "#" comment lines before it;
 //   - the same grid framed: "|" between the boxes, lines of "-" (or "-" and "+") between bands.
 // A cell is a digit 1 to 9, or "0", ".", "-", "*", "_" or "x" for an empty cell (one of them per
-// line: a collection may gather puzzles of several programs). Blanks around and between the cells, the kind of line end and a UTF-8 byte-order mark
-// at the start do not count.
+// line: a collection may gather puzzles of several programs). Blanks around and between the cells, the kind of line end
+// and a UTF-8 byte-order mark at the start do not count.
 #pragma once
 
 #include <cstddef>

@@ -50,9 +50,9 @@ bool Fenster1::BearbeitenAllesaufAnfang_Action() {
 }
 
 bool Fenster1::AblageNeuesSpiel_Action() {
-  const std::string question = RuntimeEndOfLineAddRight(RuntimeGetEndOfLineObject(),
-                                                        "Möchten Sie wirklich das aktuelle Spiel verlassen?") +
-                               "Alle Einstellungen gehen dabei verloren!";
+  const std::string question =
+      RuntimeEndOfLineAddRight(RuntimeGetEndOfLineObject(), "Möchten Sie wirklich das aktuelle Spiel verlassen?") +
+      "Alle Einstellungen gehen dabei verloren!";
   if (VB_RuntimeMsgBox(question, 273, "") != 1) return false;
   for (int r = 1; r <= 9; ++r) {
     SetElem(org, r, std::string(grid::kEmptyRow));

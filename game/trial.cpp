@@ -32,7 +32,8 @@ void Fenster1::put_probe_into_field(int digit) {
   graphicsPenHeightSetter(g, 1);
   graphicsPenWidthSetter(g, 1);
   graphicsForeColorSetter(g, board::kTypedDigit);
-  RuntimeGraphicsDrawString(g, Str(glob_probe), board::digitX(board::cellX(glob_s)), board::digitY(board::cellY(glob_z)), 0);
+  RuntimeGraphicsDrawString(g, Str(glob_probe), board::digitX(board::cellX(glob_s)),
+                            board::digitY(board::cellY(glob_z)), 0);
   RuntimeShowWindow(this);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), true);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), true);

@@ -66,21 +66,24 @@ std::string Fenster1::candidates_from_sets(int column, int row, BoxBy box) const
 }
 
 std::string Fenster1::ret_possible(int column, int row) {
-  const std::string result =
-      grid::cellAt(feld[static_cast<std::size_t>(row)], column) != '0' ? "Fehler" : candidates_from_sets(column, row, BoxBy::Cells);
+  const std::string result = grid::cellAt(feld[static_cast<std::size_t>(row)], column) != '0'
+                                 ? "Fehler"
+                                 : candidates_from_sets(column, row, BoxBy::Cells);
   activate_beavels(result);
   return result;
 }
 
 void Fenster1::activate_beavels(const std::string& s) {
   for (int d = 1; d <= 9; ++d) controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(d)), false);
-  for (const std::string_view name : {control_name::kTestButton, control_name::kTakeButton, control_name::kResetButton}) {
+  for (const std::string_view name :
+       {control_name::kTestButton, control_name::kTakeButton, control_name::kResetButton}) {
     controlEnabledSetter(RuntimeControlReference(this, name), false);
   }
   if (s.empty() || s == "Fehler") return;
   for (char c : s) {
     const long value = Val(std::string_view(&c, 1));
-    if (value >= 1 && value <= 9) controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(static_cast<int>(value))), true);
+    if (value >= 1 && value <= 9)
+      controlEnabledSetter(RuntimeControlReference(this, control_name::digitButton(static_cast<int>(value))), true);
     RuntimeBackgroundTask();
   }
 }

@@ -33,24 +33,24 @@ class Fenster1 final : public Window {
   static constexpr int kHistorySlots = 101;
 
   // ---- Properties, in declaration order ----
-  StringArray pos_zeile;    // [r]: digits missing from row r of feld
-  StringArray pos_spalte;   // [c]: digits missing from column c of feld
-  StringArray feld;         // [r]: row r of the working grid (shown and played on)
-  StringArray pos_trio;     // [b]: digits missing from box b of feld
-  StringArray org;          // [r]: row r of the committed grid
-  int glob_x = 0;           // cell origin of the framed cell: (column − 1) × 30
-  int glob_y = 0;           // (row − 1) × 30
-  int glob_s = 0;           // column of the selected cell, 0 when none
-  int glob_z = 0;           // row of the selected cell, 0 when none
-  int glob_probe = 0;       // the trial digit
-  StringArray all_trios;    // [b]: the nine cell characters of box b
-  Color cur_Color{0, 0, 0};  // colour of the digits that draw_numbers draws
-  int Undo_Counter = 0;     // history snapshots in use
-  StringArray Undo_Memory;  // [0 … kHistorySlots − 1]: history snapshots of 90 characters
-  std::string printer_config;                // page setup in text form
-  std::unique_ptr<PrinterSetup> Pagesetup;   // page-setup object of the printing commands
-  bool edit_mode = false;                    // entry mode
-  bool flag_bruteSolved = false;             // the solver found a solution
+  StringArray pos_zeile;                    // [r]: digits missing from row r of feld
+  StringArray pos_spalte;                   // [c]: digits missing from column c of feld
+  StringArray feld;                         // [r]: row r of the working grid (shown and played on)
+  StringArray pos_trio;                     // [b]: digits missing from box b of feld
+  StringArray org;                          // [r]: row r of the committed grid
+  int glob_x = 0;                           // cell origin of the framed cell: (column − 1) × 30
+  int glob_y = 0;                           // (row − 1) × 30
+  int glob_s = 0;                           // column of the selected cell, 0 when none
+  int glob_z = 0;                           // row of the selected cell, 0 when none
+  int glob_probe = 0;                       // the trial digit
+  StringArray all_trios;                    // [b]: the nine cell characters of box b
+  Color cur_Color{0, 0, 0};                 // colour of the digits that draw_numbers draws
+  int Undo_Counter = 0;                     // history snapshots in use
+  StringArray Undo_Memory;                  // [0 … kHistorySlots − 1]: history snapshots of 90 characters
+  std::string printer_config;               // page setup in text form
+  std::unique_ptr<PrinterSetup> Pagesetup;  // page-setup object of the printing commands
+  bool edit_mode = false;                   // entry mode
+  bool flag_bruteSolved = false;            // the solver found a solution
 
   // ---- Methods ----
   void draw_game();

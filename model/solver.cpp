@@ -93,11 +93,12 @@ inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
 // "Nehmen" and "Reset". "Test" is enabled exactly while an untested trial digit is shown.
 constexpr std::size_t kTestButtonIndex = 9;
 const std::string kButtonsOfTheSearch[] = {
-    control_name::digitButton(1), control_name::digitButton(2), control_name::digitButton(3),
-    control_name::digitButton(4), control_name::digitButton(5), control_name::digitButton(6),
-    control_name::digitButton(7), control_name::digitButton(8), control_name::digitButton(9),
-    std::string(control_name::kTestButton), std::string(control_name::kTakeButton),
-    std::string(control_name::kResetButton)};
+    control_name::digitButton(1),           control_name::digitButton(2),
+    control_name::digitButton(3),           control_name::digitButton(4),
+    control_name::digitButton(5),           control_name::digitButton(6),
+    control_name::digitButton(7),           control_name::digitButton(8),
+    control_name::digitButton(9),           std::string(control_name::kTestButton),
+    std::string(control_name::kTakeButton), std::string(control_name::kResetButton)};
 
 // The end of a search that filled the last cell: the grid becomes feld, with a beep and the
 // message.
@@ -257,7 +258,8 @@ void Fenster1::brute_draw_numbers(const StringArray& grid) {
     if (painted != row) repaintRow(this, g, row, i, painted);
     RuntimeBackgroundTask();
   }
-  brute_paintedAll = std::none_of(brute_painted.begin(), brute_painted.end(), [](const std::string& painted) { return painted.empty(); });
+  brute_paintedAll = std::none_of(brute_painted.begin(), brute_painted.end(),
+                                  [](const std::string& painted) { return painted.empty(); });
   WindowForceUpdateFrontBuffer(this);
   RuntimeShowWindow(this);
 }

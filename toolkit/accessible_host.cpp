@@ -48,7 +48,8 @@ void refresh(Canvas& canvas, AccessibleGrid& grid) {
   for (std::size_t i = 0; i < size; ++i) {
     if (!hadCells || !(grid.current.cells[i] == next.cells[i])) changed.push_back(static_cast<int>(i));
   }
-  const bool focusMoved = !grid.known || next.focusRow != grid.current.focusRow || next.focusColumn != grid.current.focusColumn;
+  const bool focusMoved =
+      !grid.known || next.focusRow != grid.current.focusRow || next.focusColumn != grid.current.focusColumn;
   grid.current = std::move(next);
   grid.known = true;
   if ((changed.empty() && !focusMoved) || canvas.window == nullptr || !canvas.window->peer) return;

@@ -16,9 +16,15 @@ Class classOf(std::string name) {
 
 const std::vector<Class>& registry() {
   static const std::vector<Class> classes = {
-      classOf<Canvas>("Canvas"),         classOf<EditField>("EditField"),       classOf<BevelButton>("BevelButton"),
-      classOf<StaticText>("StaticText"), classOf<MenuItem>("MenuItem"),         classOf<QuitMenuItem>("QuitMenuItem"),
-      classOf<AppleMenuItem>("AppleMenuItem"), classOf<MenuBar>("MenuBar"), classOf<PrinterSetup>("PrinterSetup"),
+      classOf<Canvas>("Canvas"),
+      classOf<EditField>("EditField"),
+      classOf<BevelButton>("BevelButton"),
+      classOf<StaticText>("StaticText"),
+      classOf<MenuItem>("MenuItem"),
+      classOf<QuitMenuItem>("QuitMenuItem"),
+      classOf<AppleMenuItem>("AppleMenuItem"),
+      classOf<MenuBar>("MenuBar"),
+      classOf<PrinterSetup>("PrinterSetup"),
   };
   return classes;
 }

@@ -136,8 +136,8 @@ bool FolderItem::isFolder() const {
 std::optional<FolderItem> getVolume(int index) {
   if (index != 0) return std::nullopt;
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return FolderItem{home};
-  if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr &&
-                                                      *account->pw_dir != '\0') {
+  if (const passwd* account = ::getpwuid(::getuid());
+      account != nullptr && account->pw_dir != nullptr && *account->pw_dir != '\0') {
     return FolderItem{account->pw_dir};
   }
   return std::nullopt;
@@ -286,7 +286,8 @@ bool TextOutputStreamClose(TextOutputStream& stream, FileError& error) {
 
 // ---- Reading --------------------------------------------------------------------------------
 
-std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, std::size_t maxBytes, FileError& error) {
+std::unique_ptr<TextInputStream> FolderItemOpenTextFile(const FolderItem& item, std::size_t maxBytes,
+                                                        FileError& error) {
   if (item.path.empty()) {
     error = FileError::NotFound;
     return nullptr;

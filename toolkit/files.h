@@ -36,16 +36,16 @@ FolderItem FolderChild(const FolderItem& folder, std::string_view name);
 
 // Why a file could not be read or written.
 enum class FileError {
-  NotFound,      // the file, or a folder on its path, does not exist
-  AccessDenied,  // no permission to read the file, or to write it
+  NotFound,            // the file, or a folder on its path, does not exist
+  AccessDenied,        // no permission to read the file, or to write it
   FolderAccessDenied,  // no permission to write into the folder that holds the file
-  LinkLoop,      // too many symbolic links: a link that leads back to itself
-  NameTooLong,   // the name or the path is longer than the system allows
-  IsFolder,      // the item is a folder
-  NotAFile,      // a device, a pipe or anything else that is not an ordinary file
-  NoSpace,       // the disk or the user's quota is full
-  ReadOnly,      // the volume is mounted read-only
-  Failed,        // any other failure of the system
+  LinkLoop,            // too many symbolic links: a link that leads back to itself
+  NameTooLong,         // the name or the path is longer than the system allows
+  IsFolder,            // the item is a folder
+  NotAFile,            // a device, a pipe or anything else that is not an ordinary file
+  NoSpace,             // the disk or the user's quota is full
+  ReadOnly,            // the volume is mounted read-only
+  Failed,              // any other failure of the system
 };
 
 // ---- Dialogs --------------------------------------------------------------------------------

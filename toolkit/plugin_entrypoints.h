@@ -41,9 +41,9 @@ enum class BevelButtonSlot : std::size_t {
   TextFont,
 };
 inline constexpr std::array<std::string_view, 10> kBevelButtonEntrypointNames{
-    "BevelButton.Caption.Set",  "BevelButton.CaptionAlign.Set", "BevelButton.CaptionPlacement.Set",
-    "BevelButton.CaptionDelta.Set", "BevelButton.IconAlign.Set", "BevelButton.IconDX.Set",
-    "BevelButton.IconDY.Set",   "BevelButton.Value.Set",        "BevelButton.MenuValue.Set",
+    "BevelButton.Caption.Set",      "BevelButton.CaptionAlign.Set", "BevelButton.CaptionPlacement.Set",
+    "BevelButton.CaptionDelta.Set", "BevelButton.IconAlign.Set",    "BevelButton.IconDX.Set",
+    "BevelButton.IconDY.Set",       "BevelButton.Value.Set",        "BevelButton.MenuValue.Set",
     "BevelButton.TextFont.Set",
 };
 

@@ -34,12 +34,15 @@ constexpr std::array kEditFieldProperties{
     edit_field::kFlag37, edit_field::kFontName,  edit_field::kFontSize, edit_field::kFlag59,
 };
 constexpr std::array kStaticTextProperties{
-    static_text::kText, static_text::kFontName, static_text::kFontSize, static_text::kFlag34,
+    static_text::kText,
+    static_text::kFontName,
+    static_text::kFontSize,
+    static_text::kFlag34,
 };
 constexpr std::array kWindowProperties{
-    window::kFlag0,      window::kContentWidth, window::kContentHeight, window::kTitle,    window::kFlag8,
-    window::kFlag9,      window::kFlag10,       window::kFlag11,        window::kBackColour, window::kMinWidth,
-    window::kMinHeight,  window::kMaxWidth,     window::kMaxHeight,
+    window::kFlag0,     window::kContentWidth, window::kContentHeight, window::kTitle,      window::kFlag8,
+    window::kFlag9,     window::kFlag10,       window::kFlag11,        window::kBackColour, window::kMinWidth,
+    window::kMinHeight, window::kMaxWidth,     window::kMaxHeight,
 };
 constexpr std::array kMenuItemProperties{
     menu_item::kName, menu_item::kFlags, menu_item::kCaption, menu_item::kKey, menu_item::kEnabled,

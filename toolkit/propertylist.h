@@ -143,10 +143,10 @@ PropertyListDecoding DecodePropertyList(PropertyObjectKind kind, std::string_vie
 
 // What RuntimeMassPropertySetter did.
 struct PropertyListResult {
-  std::size_t applied = 0;            // entries that set a property of the object
-  std::vector<PropertyEntry> kept;    // read but not used by the object (flags, colours, ...)
-  bool complete = false;              // the whole list was read and applied
-  std::string error;                  // in German; empty when complete
+  std::size_t applied = 0;          // entries that set a property of the object
+  std::vector<PropertyEntry> kept;  // read but not used by the object (flags, colours, ...)
+  bool complete = false;            // the whole list was read and applied
+  std::string error;                // in German; empty when complete
   explicit operator bool() const { return complete; }
 };
 

@@ -45,7 +45,8 @@ std::vector<int> deviceEdges(int size, double scale, PixelGrid grid) {
   const int p = grid.pitch;
   const int e = grid.edge;
   // A period must leave its middle pixels at least one device pixel each.
-  const bool periodic = p > 0 && e >= 0 && 2 * e < p && static_cast<int>(std::floor(p * scale)) - 2 * e * line >= p - 2 * e;
+  const bool periodic =
+      p > 0 && e >= 0 && 2 * e < p && static_cast<int>(std::floor(p * scale)) - 2 * e * line >= p - 2 * e;
   std::vector<int> edges(static_cast<std::size_t>(size) + 1);
   for (int i = 0; i <= size; ++i) {
     int edge = rounded(i);
@@ -170,9 +171,9 @@ void Raster::drawRect(int x, int y, int w, int h, Color c, int penWidth, int pen
   if (w <= 0 || h <= 0) return;
   const int pw = std::clamp(penWidth, 1, w);
   const int ph = std::clamp(penHeight, 1, h);
-  fillRect(x, y, w, ph, c);                 // top
-  fillRect(x, y + h - ph, w, ph, c);        // bottom
-  fillRect(x, y + ph, pw, h - 2 * ph, c);   // left
+  fillRect(x, y, w, ph, c);                         // top
+  fillRect(x, y + h - ph, w, ph, c);                // bottom
+  fillRect(x, y + ph, pw, h - 2 * ph, c);           // left
   fillRect(x + w - pw, y + ph, pw, h - 2 * ph, c);  // right
 }
 

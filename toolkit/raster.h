@@ -162,7 +162,8 @@ class Raster final : public Surface {
   // The cell that holds device pixel (x, y), or nullptr.
   Cell* cellAt(int x, int y) {
     if (owner_.empty()) return nullptr;
-    const std::uint16_t id = owner_[static_cast<std::size_t>(y) * static_cast<std::size_t>(deviceWidth()) + static_cast<std::size_t>(x)];
+    const std::uint16_t id =
+        owner_[static_cast<std::size_t>(y) * static_cast<std::size_t>(deviceWidth()) + static_cast<std::size_t>(x)];
     return id == 0 ? nullptr : &cells_[id - 1u];
   }
   // The cell that a fill of this rectangle made, or nullptr: the cheap question that every

@@ -10,7 +10,9 @@
 namespace toolkit::detail {
 
 namespace {
-Backend::EventPace paceOf(const Backend* backend) { return backend != nullptr ? backend->eventPace() : Backend::EventPace{}; }
+Backend::EventPace paceOf(const Backend* backend) {
+  return backend != nullptr ? backend->eventPace() : Backend::EventPace{};
+}
 
 unsigned yieldsOf(const Backend::EventPace& pace) { return std::max(pace.yields, 1u); }
 }  // namespace

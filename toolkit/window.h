@@ -57,7 +57,7 @@ class Window : public Object {
   std::optional<Color> backColour;  // the colour of the content area, if the window gives one
 
   MenuBar* menuBar = nullptr;
-  std::vector<std::unique_ptr<Control>> controls;  // in creation order
+  std::vector<std::unique_ptr<Control>> controls;                           // in creation order
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers;  // by menu item name
 
   // Objects allocated for the window that are not controls (page setups, dialogs).

@@ -86,13 +86,24 @@ void describe(const Fenster1& w, AccessibleGridState& state) {
         cell.description = kTrialUntested;
         continue;
       }
-      const Role role = raster != nullptr ? shownRole(*raster, w.cur_Color, board::cellX(column), board::cellY(row)) : Role::None;
+      const Role role =
+          raster != nullptr ? shownRole(*raster, w.cur_Color, board::cellX(column), board::cellY(row)) : Role::None;
       switch (role) {
-        case Role::Typed: cell.description = w.edit_mode ? kGiven : kTrial; break;
-        case Role::Forced: cell.description = kForced; break;
-        case Role::Solver: cell.description = kSolver; break;
-        case Role::Plain: cell.description = kCommitted; break;
-        case Role::None: cell.description = kDigit; break;
+        case Role::Typed:
+          cell.description = w.edit_mode ? kGiven : kTrial;
+          break;
+        case Role::Forced:
+          cell.description = kForced;
+          break;
+        case Role::Solver:
+          cell.description = kSolver;
+          break;
+        case Role::Plain:
+          cell.description = kCommitted;
+          break;
+        case Role::None:
+          cell.description = kDigit;
+          break;
       }
     }
   }

@@ -29,7 +29,8 @@ void Fenster1::BevelButton13_Action() {
     const StringArray& values;
   };
   const Block blocks[] = {
-      {"Feld: ", feld}, {"PZeile: ", pos_zeile}, {"PSpalte: ", pos_spalte}, {"Trio: ", all_trios}, {"PTrio: ", pos_trio},
+      {"Feld: ", feld},      {"PZeile: ", pos_zeile}, {"PSpalte: ", pos_spalte},
+      {"Trio: ", all_trios}, {"PTrio: ", pos_trio},
   };
   for (const Block& block : blocks) {
     append(field, "\r");

@@ -144,14 +144,15 @@ void Fenster1::CreateControls() {
     RuntimeMassPropertySetter(control, controlList(spec));
     if (spec.action != nullptr) {
       const auto action = spec.action;
-      RuntimeInstallInstanceEventHandler(control, "Action", std::function<void()>([this, action] { (this->*action)(); }));
+      RuntimeInstallInstanceEventHandler(control, "Action",
+                                         std::function<void()>([this, action] { (this->*action)(); }));
     } else if (spec.className == "Canvas") {
       // The board repeats every cell, and a cell's grid line and selection frame lie between its
       // edge and its inner area: a scaled screen gives those lines one width.
-      static_cast<Canvas*>(control)->pixelGrid = PixelGrid{.pitch = board::kCellPitch, .edge = board::innerArea(0, 0).x};
-      RuntimeInstallInstanceEventHandler(control, "MouseMove", std::function<void(int, int)>([this](int x, int y) {
-                                           Canvas1_MouseMove(x, y);
-                                         }));
+      static_cast<Canvas*>(control)->pixelGrid =
+          PixelGrid{.pitch = board::kCellPitch, .edge = board::innerArea(0, 0).x};
+      RuntimeInstallInstanceEventHandler(
+          control, "MouseMove", std::function<void(int, int)>([this](int x, int y) { Canvas1_MouseMove(x, y); }));
       RuntimeInstallInstanceEventHandler(control, "MouseDown", std::function<bool(int, int)>([this](int x, int y) {
                                            return Canvas1_MouseDown(x, y);
                                          }));

@@ -49,5 +49,6 @@ bool Fenster1::Canvas1_MouseDown(int x, int y) {
 
 void Fenster1::Canvas1_MouseMove(int x, int y) {
   const std::string s = candidatesOf(*this, cellOf(y), cellOf(x));
-  controlHelpTagSetter(RuntimeControlReference(this, control_name::kBoard), s == "Fehler" ? std::string() : "Hier geht " + s);
+  controlHelpTagSetter(RuntimeControlReference(this, control_name::kBoard),
+                       s == "Fehler" ? std::string() : "Hier geht " + s);
 }

@@ -194,13 +194,14 @@ TEST_F(MenuTest, EditingItemsChangeNothing) {
            "000080079"});
   editTextSetter(control("EditField1"), "1: Zeile 1\r");
   const auto pixels = [&] {
-    return std::vector<std::uint32_t>(canvas().data(), canvas().data() + canvas().deviceWidth() * canvas().deviceHeight());
+    return std::vector<std::uint32_t>(canvas().data(),
+                                      canvas().data() + canvas().deviceWidth() * canvas().deviceHeight());
   };
   const auto before = pixels();
   const auto feld = w.feld;
   const auto org = w.org;
-  for (MenuItem* item : {w.BearbeitenAusschneiden(), w.BearbeitenKopieren(), w.BearbeitenEinfügen(),
-                         w.BearbeitenLöschen()}) {
+  for (MenuItem* item :
+       {w.BearbeitenAusschneiden(), w.BearbeitenKopieren(), w.BearbeitenEinfügen(), w.BearbeitenLöschen()}) {
     toolkit::chooseMenuItem(w, *item);
   }
   for (char key : {'X', 'C', 'V'}) EXPECT_TRUE(toolkit::commandKey(w, key));

@@ -140,11 +140,24 @@ void expectSame(const Shown& now, const Shown& quiet) {
 
 Shown shown(const HeadlessBackend& backend) {
   Fenster1& w = Fenster1::instance();
-  Shown s{w.org, w.feld, w.Undo_Memory, w.Undo_Counter, w.glob_z, w.glob_s, w.edit_mode, {}, {}, {}, {},
-          backend.beeps, editTextGetter(RuntimeControlReference(&w, "EditField1")), backend.unhandled};
+  Shown s{w.org,
+          w.feld,
+          w.Undo_Memory,
+          w.Undo_Counter,
+          w.glob_z,
+          w.glob_s,
+          w.edit_mode,
+          {},
+          {},
+          {},
+          {},
+          backend.beeps,
+          editTextGetter(RuntimeControlReference(&w, "EditField1")),
+          backend.unhandled};
   const Raster& r = *static_cast<Canvas*>(RuntimeControlReference(&w, "Canvas1"))->raster();
   s.pixels.assign(r.data(), r.data() + static_cast<std::size_t>(r.deviceWidth()) * r.deviceHeight());
-  for (int b = 1; b <= 14; ++b) s.buttons.push_back(RuntimeControlReference(&w, "BevelButton" + std::to_string(b))->enabled);
+  for (int b = 1; b <= 14; ++b)
+    s.buttons.push_back(RuntimeControlReference(&w, "BevelButton" + std::to_string(b))->enabled);
   for (const auto& menu : w.menuBar->children) {
     for (const auto& item : menu->children) s.menuItems.push_back(item->enabled);
   }

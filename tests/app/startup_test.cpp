@@ -48,15 +48,17 @@ TEST_F(StartupTest, MainBuildsOneOfEachAndOpensTheBoardInEntryMode) {
   EXPECT_EQ(app->menuBar, &Menüleiste1::instance());
   EXPECT_EQ(main->menuBar, app->menuBar);
   EXPECT_EQ(RuntimeGetImplicitWindow("Fenster2"), nullptr);
-  EXPECT_EQ(backend->shows, 1);   // one window shown: the main window
+  EXPECT_EQ(backend->shows, 1);    // one window shown: the main window
   EXPECT_GE(backend->flushes, 1);  // its board was put on the screen before the loop
 
   const Fenster1& w = Fenster1::instance();
   EXPECT_TRUE(w.edit_mode);
   for (int r = 1; r <= 9; ++r) EXPECT_EQ(w.feld[r], "0000000000");
-  const std::vector<std::string> captions{"1", "2", "3", "4", "5", "6", "7", "8", "9", "Test", "Nehmen", "Reset", "Debug", "Start"};
+  const std::vector<std::string> captions{"1", "2", "3",    "4",      "5",     "6",     "7",
+                                          "8", "9", "Test", "Nehmen", "Reset", "Debug", "Start"};
   for (std::size_t b = 0; b < captions.size(); ++b) {
-    const auto* button = static_cast<const BevelButton*>(RuntimeControlReference(main, "BevelButton" + std::to_string(b + 1)));
+    const auto* button =
+        static_cast<const BevelButton*>(RuntimeControlReference(main, "BevelButton" + std::to_string(b + 1)));
     EXPECT_EQ(button->caption, captions[b]);
     EXPECT_EQ(button->textFont, "System");
   }

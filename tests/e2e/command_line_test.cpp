@@ -14,8 +14,8 @@ struct Outcome {
 // Runs the program with these arguments, with no display of any kind in its environment.
 Outcome runWithoutDisplay(const std::string& args) {
   const std::string err = testing::TempDir() + "bsudoku-command-line.err";
-  const std::string out = e2e::run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + e2e::program() +
-                                   " " + args + " 2>" + err + "; echo \"exit=$?\"");
+  const std::string out = e2e::run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + e2e::program() + " " +
+                                   args + " 2>" + err + "; echo \"exit=$?\"");
   Outcome o;
   const auto at = out.rfind("exit=");
   if (at == std::string::npos) return o;

@@ -218,7 +218,8 @@ TEST_F(Desktop, AMenuClosedWithEscLeavesTheKeysToTheBoardAndAblageRunsFromNeuesS
 // The menus as a screen reader finds them on the accessibility bus (AT-SPI): menu by menu, the
 // entries in their order, named with their command keys.
 TEST_F(Desktop, ScreenReadersSeeTheMenusInTheirOrderWithGermanCommandKeys) {
-  if (run("/usr/bin/python3 -c 'import pyatspi' 2>/dev/null && command -v dbus-daemon >/dev/null && echo ok") != "ok\n") {
+  if (run("/usr/bin/python3 -c 'import pyatspi' 2>/dev/null && command -v dbus-daemon >/dev/null && echo ok") !=
+      "ok\n") {
     GTEST_SKIP() << "python3-pyatspi or dbus is not installed";
   }
   // A session bus of the test's own, on which the accessibility bus is started on demand, with
@@ -263,7 +264,8 @@ for attempt in range(50):
     time.sleep(0.2)
 sys.exit(1)
 )");
-  const std::string seen = display->run("DBUS_SESSION_BUS_ADDRESS='" + address + "' timeout 60 /usr/bin/python3 " + script);
+  const std::string seen =
+      display->run("DBUS_SESSION_BUS_ADDRESS='" + address + "' timeout 60 /usr/bin/python3 " + script);
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   app.reset();
   EXPECT_EQ(seen,

@@ -184,8 +184,8 @@ Compositor::Compositor(int width, int height, int scale) {
     const std::string size[] = {"--width=" + std::to_string(width), "--height=" + std::to_string(height),
                                 "--scale=" + std::to_string(scale), "--socket=" + socket_};
     // --debug lets any client take screenshots.
-    execlp("weston", "weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config", "--idle-time=0",
-           size[0].c_str(), size[1].c_str(), size[2].c_str(), size[3].c_str(), nullptr);
+    execlp("weston", "weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config",
+           "--idle-time=0", size[0].c_str(), size[1].c_str(), size[2].c_str(), size[3].c_str(), nullptr);
     _exit(127);
   }
   if (pid_ < 0) return;
@@ -432,10 +432,8 @@ std::optional<QRgb> Board::digitColor(int row, int column) const {
 }
 
 std::string Board::cells() const {
-  static const std::map<QRgb, char> kRoles = {{qRgb(0, 0, 0), 'k'},
-                                              {qRgb(0, 0, 255), 'b'},
-                                              {qRgb(0, 127, 0), 'g'},
-                                              {qRgb(100, 0, 0), 'r'}};
+  static const std::map<QRgb, char> kRoles = {
+      {qRgb(0, 0, 0), 'k'}, {qRgb(0, 0, 255), 'b'}, {qRgb(0, 127, 0), 'g'}, {qRgb(100, 0, 0), 'r'}};
   std::string out;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {

@@ -101,7 +101,8 @@ TEST_F(PuzzleFiles, AFileDroppedOnTheBoardLoads) {
   }
   ASSERT_GT(source, 0);
   std::string found;
-  ASSERT_TRUE(waitFor([&] { return !(found = display->run("xdotool search --sync --onlyvisible --name '^Ziehquelle$'")).empty(); }, 15))
+  ASSERT_TRUE(waitFor(
+      [&] { return !(found = display->run("xdotool search --sync --onlyvisible --name '^Ziehquelle$'")).empty(); }, 15))
       << "the drag source did not show";
   // Press in the source, move over to the board in steps (the drag protocol follows the
   // pointer), and let go over the board.

@@ -14,8 +14,7 @@ namespace e2e {
 namespace {
 
 // A puzzle whose first row is 987654321: a search in ascending order takes minutes on it.
-const std::string kSlowPuzzle =
-    "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9";
+const std::string kSlowPuzzle = "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9";
 
 // Sends the window manager's close message to a window, as a close button would.
 bool sendClose(const std::string& display, unsigned long window) {
@@ -38,9 +37,9 @@ bool sendClose(const std::string& display, unsigned long window) {
   event.type = atom("WM_PROTOCOLS");
   event.data.data32[0] = atom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_generic_error_t* error = xcb_request_check(
-      c, xcb_send_event_checked(c, 0, static_cast<xcb_window_t>(window), XCB_EVENT_MASK_NO_EVENT,
-                                reinterpret_cast<const char*>(&event)));
+  xcb_generic_error_t* error =
+      xcb_request_check(c, xcb_send_event_checked(c, 0, static_cast<xcb_window_t>(window), XCB_EVENT_MASK_NO_EVENT,
+                                                  reinterpret_cast<const char*>(&event)));
   // The checked request waits for the server's answer: the message is delivered before we go.
   const bool sent = error == nullptr;
   std::free(error);

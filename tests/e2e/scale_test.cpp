@@ -147,9 +147,10 @@ TEST_P(Scaled, GridIsEvenDigitsCrispAndClicksLandOnTheirCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Scaled,
-                         ::testing::Values(Scales{1, 1, "Scale1"}, Scales{1.25, 1, "Scale1_25"}, Scales{1.5, 1, "Scale1_5"},
-                                           Scales{1.75, 1, "Scale1_75"}, Scales{2, 1, "Scale2"}, Scales{2.5, 1, "Scale2_5"},
-                                           Scales{3, 1, "Scale3"}, Scales{1.25, 1.5, "Scale1_25OnScreen1_5"},
+                         ::testing::Values(Scales{1, 1, "Scale1"}, Scales{1.25, 1, "Scale1_25"},
+                                           Scales{1.5, 1, "Scale1_5"}, Scales{1.75, 1, "Scale1_75"},
+                                           Scales{2, 1, "Scale2"}, Scales{2.5, 1, "Scale2_5"}, Scales{3, 1, "Scale3"},
+                                           Scales{1.25, 1.5, "Scale1_25OnScreen1_5"},
                                            Scales{1.5, 1.5, "Scale1_5OnScreen1_5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -83,7 +83,8 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
       continue;
     }
     FAIL() << "no main window titled BrovaneSudoku appeared; "
-           << (exited ? "the program ended with code " + std::to_string(*exited) : std::string("the program still runs"));
+           << (exited ? "the program ended with code " + std::to_string(*exited)
+                      : std::string("the program still runs"));
   }
   // The first frame may reach the screen a moment after the window is mapped.
   if (scale == std::round(scale)) {
@@ -92,7 +93,8 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
   } else {
     // Content pixels fall on fractions of device pixels here: the board is found on the screen.
     at = Content{};
-    ASSERT_TRUE(waitFor([&] { return std::holds_alternative<Grid>(findGrid(display->screenshot(), app->geometry(window))); }, 20))
+    ASSERT_TRUE(waitFor(
+        [&] { return std::holds_alternative<Grid>(findGrid(display->screenshot(), app->geometry(window))); }, 20))
         << "the board was not drawn";
   }
 }

@@ -14,7 +14,8 @@ namespace e2e {
 
 // An expert puzzle and its one solution, in reading order ("." for an empty cell).
 inline const std::string kPuzzle = ".1...6.......3.74.2.7..49.....128.3...3....2....37.49..7.8.....4...17.....9......";
-inline const std::string kSolution = "514796382698231745237584961946128537753469128821375496375842619462917853189653274";
+inline const std::string kSolution =
+    "514796382698231745237584961946128537753469128821375496375842619462917853189653274";
 
 // The puzzle as a game file: nine row strings ("0" pad, then the cells) ended by carriage returns.
 std::string gameFile(const std::string& cells);

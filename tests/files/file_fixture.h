@@ -96,8 +96,14 @@ class FileTest : public GameTest {
     editTextSetter(control("EditField1"), "1. Zug\r");
   }
   State state() {
-    State s{win().org, win().feld, win().Undo_Memory, win().Undo_Counter, win().edit_mode,
-            enabled("BevelButton14"), editTextGetter(control("EditField1")), {}};
+    State s{win().org,
+            win().feld,
+            win().Undo_Memory,
+            win().Undo_Counter,
+            win().edit_mode,
+            enabled("BevelButton14"),
+            editTextGetter(control("EditField1")),
+            {}};
     const Raster& r = canvas();
     s.pixels.assign(r.data(), r.data() + r.deviceWidth() * r.deviceHeight());
     return s;

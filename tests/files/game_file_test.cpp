@@ -113,7 +113,8 @@ TEST_F(GameFileTest, AVeryLongNameIsShortenedInTheMiddleOfTheMessage) {
                                             "“ gespeichert werden: der Name ist zu lang. Eine vorhandene Datei dieses "
                                             "Namens bleibt unverändert.");
   // Characters, not bytes, are counted: a name of umlauts is cut between them.
-  EXPECT_EQ(FolderItem{std::string(200, 'a') + std::string(100, 'o') + "ä" + std::string(50, 'u')}.shownName(5), "aa…uu");
+  EXPECT_EQ(FolderItem{std::string(200, 'a') + std::string(100, 'o') + "ä" + std::string(50, 'u')}.shownName(5),
+            "aa…uu");
   EXPECT_EQ(FolderItem{"/tmp/" + std::string(30, 'a') + std::string(3, 'o') + "äöü"}.shownName(6), "aa…äöü");
   EXPECT_EQ(FolderItem{"/tmp/kurz.BSUD"}.shownName(), "kurz.BSUD");
 }
@@ -199,7 +200,8 @@ TEST_F(GameFileTest, NineGoodRowsLoadWhateverLineEndsAndHoweverMuchFollows) {
     if (c.sizeAfterWriting > 0) std::filesystem::resize_file(file, c.sizeAfterWriting);
     load(file);
     EXPECT_TRUE(backend().messages.empty());
-    for (int r = 1; r <= 9; ++r) EXPECT_EQ(win().org[static_cast<std::size_t>(r)], kSparse[static_cast<std::size_t>(r - 1)]);
+    for (int r = 1; r <= 9; ++r)
+      EXPECT_EQ(win().org[static_cast<std::size_t>(r)], kSparse[static_cast<std::size_t>(r - 1)]);
     EXPECT_FALSE(win().edit_mode);
     EXPECT_EQ(win().Undo_Counter, 1);
     backend().messages.clear();
@@ -207,13 +209,16 @@ TEST_F(GameFileTest, NineGoodRowsLoadWhateverLineEndsAndHoweverMuchFollows) {
 }
 
 TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
-  std::vector<std::string> shortLine = kSparse, longLine = kSparse, letter = kSparse, umlaut = kSparse,
-                           nul = kSparse, gap = kSparse;
+  std::vector<std::string> shortLine = kSparse, longLine = kSparse, letter = kSparse, umlaut = kSparse, nul = kSparse,
+                           gap = kSparse;
   shortLine[2] = "000003000";
   longLine[1] = "00000000000";
   letter[3] = "00000x0000";
   umlaut[0] = "01ä0000000";
-  nul[8] = std::string("0000\0" "00000", 10);
+  nul[8] = std::string(
+      "0000\0"
+      "00000",
+      10);
   gap[1] = "";
   const auto file = [this](const std::string& contents) {
     const std::string f = path("bad.BSUD");
@@ -231,16 +236,24 @@ TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
       {"letter", [&] { return file(joined(letter, "\r")); },
        "Zeile 4 enthält an Stelle 6 das Zeichen „x“, erlaubt sind nur die Ziffern 0 bis 9"},
       {"umlaut", [&] { return file(joined(umlaut, "\r")); }, "Zeile 1 enthält an Stelle 3 das Zeichen „ä“"},
-      {"zero byte", [&] { return file(joined(nul, "\r")); }, "Zeile 9 enthält an Stelle 5 ein Steuer- oder Sonderzeichen (Byte 0x00)"},
+      {"zero byte", [&] { return file(joined(nul, "\r")); },
+       "Zeile 9 enthält an Stelle 5 ein Steuer- oder Sonderzeichen (Byte 0x00)"},
       {"empty line", [&] { return file(joined(gap, "\r")); }, "Zeile 2 ist leer"},
-      {"eight lines", [&] { return file(joined({kSparse.begin(), kSparse.end() - 1}, "\r")); }, "die Datei hat nur 8 Zeilen"},
+      {"eight lines",
+       [&] {
+         return file(joined({kSparse.begin(), kSparse.end() - 1}, "\r"));
+       },
+       "die Datei hat nur 8 Zeilen"},
       {"one line", [&] { return file("0000000000\r"); }, "die Datei hat nur 1 Zeile;"},
       {"empty file", [&] { return file(""); }, "die Datei ist leer"},
       {"no line ends", [&] { return file(joined(kSparse, "")); }, "Zeile 1 hat 90 Felder; gelesen werden Spieldateien"},
       {"huge file without line ends", [&] { return file(std::string(std::size_t{9} << 20, '0')); },
        "die Datei ist größer als 8 MiB und keine Spieldatei"},
       {"row running past the bytes read",
-       [&] { return file(joined({kSparse.begin(), kSparse.begin() + 4}, "\r") + std::string(std::size_t{9} << 20, '7') + "\r"); },
+       [&] {
+         return file(joined({kSparse.begin(), kSparse.begin() + 4}, "\r") + std::string(std::size_t{9} << 20, '7') +
+                     "\r");
+       },
        "Zeile 5 reicht über die ersten 8388608 Bytes der Datei hinaus"},
       {"device", [] { return std::string("/dev/zero"); }, "das ist keine gewöhnliche Datei"},
       {"named pipe",
@@ -280,7 +293,11 @@ TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
     }
     ASSERT_EQ(backend().messages.size(), 1u);
     const std::string& text = backend().messages[0].text;
-    EXPECT_EQ(text.rfind("Die Datei „" + std::filesystem::path(chosen).filename().string() + "“ kann nicht geladen werden: ", 0), 0u) << text;
+    EXPECT_EQ(
+        text.rfind("Die Datei „" + std::filesystem::path(chosen).filename().string() + "“ kann nicht geladen werden: ",
+                   0),
+        0u)
+        << text;
     EXPECT_TRUE(contains(text, c.reason)) << text;
     EXPECT_TRUE(contains(text, "Das Spiel bleibt unverändert.")) << text;
     expectUnchanged(before);
@@ -348,7 +365,8 @@ TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     }
     ASSERT_EQ(backend().messages.size(), 1u);
     const std::string& text = backend().messages[0].text;
-    EXPECT_EQ(text, "Das Spiel kann nicht als „" + std::filesystem::path(chosen).filename().string() + "“ gespeichert werden: " + c.reason +
+    EXPECT_EQ(text, "Das Spiel kann nicht als „" + std::filesystem::path(chosen).filename().string() +
+                        "“ gespeichert werden: " + c.reason +
                         ". Eine vorhandene Datei dieses Namens bleibt unverändert.");
     const auto folder = std::filesystem::path(chosen).parent_path();
     if (std::error_code ec; std::filesystem::is_regular_file(chosen, ec)) {

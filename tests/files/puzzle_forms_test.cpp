@@ -108,8 +108,7 @@ TEST_F(PuzzleFormsTest, EveryFormLoadsAsItsCommittedGrid) {
       {"grid of zeros, CR", joined(withEmpty(kGrid, '0'), "\r", "\r")},
       {"framed grid of dashes, LF", joined(framed(kGrid, "-----------"), "\n", "\n")},
       {"framed grid with crosses, CR LF", joined(framed(kGrid, "---+---+---"), "\r\n", "\r\n")},
-      {"framed grid whose empty cells are dashes",
-       joined(framed(withEmpty(kGrid, '-'), "---+---+---"), "\n", "\n")},
+      {"framed grid whose empty cells are dashes", joined(framed(withEmpty(kGrid, '-'), "---+---+---"), "\n", "\n")},
       {"grid with a border and blanks between the cells", joined(bordered(kGrid), "\n", "\n")},
       {"game file after a byte-order mark", kBom + joined(kRows, "\r", "\r")},
   };
@@ -124,15 +123,16 @@ TEST_F(PuzzleFormsTest, EveryFormLoadsAsItsCommittedGrid) {
 }
 
 TEST_F(PuzzleFormsTest, ACollectionAsksWhichPuzzleAndLoadsThatOne) {
-  const std::string file =
-      write("sammlung.sdm", "# drei Rätsel\r\n" + line() + "\r\n" + lineOf(kOther) + "\r\n" + with(line(), 4, '1') + "\r\n");
+  const std::string file = write(
+      "sammlung.sdm", "# drei Rätsel\r\n" + line() + "\r\n" + lineOf(kOther) + "\r\n" + with(line(), 4, '1') + "\r\n");
   startGame();
   const State before = state();
 
   backend().numberAnswers.push_back(std::nullopt);
   load(file);
   ASSERT_EQ(backend().numberQuestions.size(), 1u) << (backend().messages.empty() ? "" : backend().messages[0].text);
-  EXPECT_EQ(backend().numberQuestions[0].text, "Die Datei „sammlung.sdm“ enthält 3 Rätsel. Welches soll geladen werden (1 bis 3)?");
+  EXPECT_EQ(backend().numberQuestions[0].text,
+            "Die Datei „sammlung.sdm“ enthält 3 Rätsel. Welches soll geladen werden (1 bis 3)?");
   EXPECT_EQ(backend().numberQuestions[0].minimum, 1);
   EXPECT_EQ(backend().numberQuestions[0].maximum, 3);
   EXPECT_TRUE(backend().messages.empty()) << "Abbrechen says nothing";
@@ -162,7 +162,8 @@ TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChange
     std::string contents;
     std::string reason;
   } cases[] = {
-      {"80 cells", line().substr(1) + "\n", "Zeile 1 hat 80 Felder; gelesen werden Spieldateien, Rätsel als eine Zeile aus 81 Feldern"},
+      {"80 cells", line().substr(1) + "\n",
+       "Zeile 1 hat 80 Felder; gelesen werden Spieldateien, Rätsel als eine Zeile aus 81 Feldern"},
       {"82 cells", line() + "3\n", "Zeile 1 hat 82 Felder;"},
       {"short puzzle in a collection", line() + "\n" + line().substr(0, 79) + "\n" + line() + "\n",
        "Zeile 2 hat 79 Felder statt 81"},
@@ -171,7 +172,8 @@ TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChange
        "Zeile 1 enthält an Stelle 13 das Zeichen „ü“"},
       {"two kinds of empty cells", with(line(), 2, '0'),
        "Zeile 1 enthält an Stelle 3 das Zeichen „0“, ein leeres Feld ist in dieser Zeile sonst „.“"},
-      {"grid of eight rows", joined({kGrid.begin(), kGrid.end() - 1}, "\n", "\n"), "das Gitter hat nur 8 Zeilen statt 9"},
+      {"grid of eight rows", joined({kGrid.begin(), kGrid.end() - 1}, "\n", "\n"),
+       "das Gitter hat nur 8 Zeilen statt 9"},
       {"grid row of ten cells", "# Kommentar\n" + joined(tenCells, "\n"), "Zeile 4 hat 10 Felder statt 9"},
       {"a line after the grid", joined(kGrid, "\n", "\n") + ".........\n",
        "Zeile 10 gehört zu keinem Rätsel: das Gitter ab Zeile 1 hat schon 9 Zeilen"},
@@ -180,7 +182,8 @@ TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChange
       {"picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
        "Zeile 1 enthält an Stelle 1 ein Steuer- oder Sonderzeichen (Byte 0x89)"},
       {"digit twice in a row", with(line(), 4, '1'), "es steht die Ziffer 1 zweimal in Zeile 1 (Spalte 1 und 5)"},
-      {"digit twice in a column", joined(columnTwice, "\r\n"), "es steht die Ziffer 2 zweimal in Spalte 9 (Zeile 1 und 4)"},
+      {"digit twice in a column", joined(columnTwice, "\r\n"),
+       "es steht die Ziffer 2 zweimal in Spalte 9 (Zeile 1 und 4)"},
       {"digit twice in a box", joined(framed(boxTwice, "---+---+---"), "\n"),
        "es steht die Ziffer 4 zweimal in Block 4 (Zeile 5 Spalte 2 und Zeile 6 Spalte 3)"},
       {"game file of nine rows of ones", ones, "es steht die Ziffer 1 zweimal in Zeile 1 (Spalte 1 und 2)"},

@@ -105,9 +105,11 @@ std::vector<Rows> textPuzzles(const std::vector<std::string>& lines) {
     for (std::size_t r = 0; r < 9; ++r) rows[r] = "0" + cells.substr(9 * r, 9);
     return rows;
   };
-  if (!cellLines.empty() && std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 81; })) {
+  if (!cellLines.empty() &&
+      std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 81; })) {
     for (const auto& c : cellLines) puzzles.push_back(rowsOf(c));
-  } else if (cellLines.size() == 9 && std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 9; })) {
+  } else if (cellLines.size() == 9 &&
+             std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 9; })) {
     std::string all;
     for (const auto& c : cellLines) all += c;
     puzzles.push_back(rowsOf(all));
@@ -146,9 +148,22 @@ Control* control(Fenster1& w, const std::string& name) {
 }
 
 GameState stateOf(Fenster1& w) {
-  GameState s{w.org,         w.feld,       w.pos_zeile,  w.pos_spalte, w.pos_trio,  w.all_trios,
-              w.Undo_Memory, w.Undo_Counter, w.glob_z,   w.glob_s,     w.glob_probe, w.edit_mode,
-              w.flag_bruteSolved, control(w, "BevelButton14")->enabled, editTextGetter(control(w, "EditField1")), {}};
+  GameState s{w.org,
+              w.feld,
+              w.pos_zeile,
+              w.pos_spalte,
+              w.pos_trio,
+              w.all_trios,
+              w.Undo_Memory,
+              w.Undo_Counter,
+              w.glob_z,
+              w.glob_s,
+              w.glob_probe,
+              w.edit_mode,
+              w.flag_bruteSolved,
+              control(w, "BevelButton14")->enabled,
+              editTextGetter(control(w, "EditField1")),
+              {}};
   const Raster& r = *static_cast<Canvas*>(control(w, "Canvas1"))->raster();
   s.pixels.assign(r.data(), r.data() + static_cast<std::size_t>(r.deviceWidth()) * r.deviceHeight());
   return s;
@@ -202,8 +217,8 @@ void checkInstalled(Fenster1& w, const HeadlessBackend& backend, const GameState
   for (int r = 1; r <= 9; ++r) {
     const std::string& org = w.org[static_cast<std::size_t>(r)];
     const std::string& file = rows[static_cast<std::size_t>(r - 1)];
-    require(org.size() == 10 && w.feld[static_cast<std::size_t>(r)] == org, "row " + std::to_string(r) +
-                                                                                 " is not installed in both grids");
+    require(org.size() == 10 && w.feld[static_cast<std::size_t>(r)] == org,
+            "row " + std::to_string(r) + " is not installed in both grids");
     require(org[0] == file[0], "the pad of row " + std::to_string(r) + " changed");
     for (std::size_t c = 1; c < 10; ++c) {
       require(org[c] >= '0' && org[c] <= '9', "row " + std::to_string(r) + " holds a character that is no digit");
@@ -212,13 +227,15 @@ void checkInstalled(Fenster1& w, const HeadlessBackend& backend, const GameState
     snapshot += org;
   }
   require(w.Undo_Counter == 1 && w.Undo_Memory[0] == snapshot, "the start position is not the loaded grid");
-  for (std::size_t k = 1; k < before.undo.size(); ++k) require(w.Undo_Memory[k] == before.undo[k], "an old snapshot changed");
+  for (std::size_t k = 1; k < before.undo.size(); ++k)
+    require(w.Undo_Memory[k] == before.undo[k], "an old snapshot changed");
   require(!w.edit_mode && control(w, "BevelButton14")->enabled, "play did not start with Start enabled");
   require(editTextGetter(control(w, "EditField1")) == before.log, "the move log changed");
   requireSetsCurrent(w);
   for (const auto& m : backend.messages) {
-    require(startsWith(m.text, "Ein Fehler bei Zeile ") || m.text == "Herzlichen Glückwunsch! Sie haben das Spiel gelöst!",
-            "unexpected message after a load: " + m.text);
+    require(
+        startsWith(m.text, "Ein Fehler bei Zeile ") || m.text == "Herzlichen Glückwunsch! Sie haben das Spiel gelöst!",
+        "unexpected message after a load: " + m.text);
   }
 }
 
@@ -259,7 +276,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
   const std::vector<std::string> lines = linesOf(text);
   std::vector<Rows> puzzles;
-  if (!lines.empty() && lines.front().size() == 10 && lines.front().find_first_not_of("0123456789") == std::string::npos) {
+  if (!lines.empty() && lines.front().size() == 10 &&
+      lines.front().find_first_not_of("0123456789") == std::string::npos) {
     if (const auto rows = gameRows(lines)) puzzles.push_back(*rows);
   } else if (bytes.size() <= (std::size_t{8} << 20)) {
     puzzles = textPuzzles(lines);
@@ -272,14 +290,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::chooseMenuItem(w, *w.AblageLaden());
   require(backend.unhandled.empty(), "the load threw: " + backend.unhandled);
   require(backend.fileAnswers.empty() && backend.fileDialogs.size() == 1, "the open dialog did not run once");
-  require(backend.numberQuestions.size() == (puzzles.size() > 1 ? 1u : 0u), "a question for the puzzle came or did not");
+  require(backend.numberQuestions.size() == (puzzles.size() > 1 ? 1u : 0u),
+          "a question for the puzzle came or did not");
   if (puzzles.size() > 1) {
     require(backend.numberQuestions.front().minimum == 1 &&
                 backend.numberQuestions.front().maximum == static_cast<int>(puzzles.size()),
             "the question does not offer every puzzle of the collection");
   }
 
-  const Rows* chosen = puzzles.empty() ? nullptr : &puzzles[static_cast<std::size_t>(puzzles.size() > 1 ? answer - 1 : 0)];
+  const Rows* chosen =
+      puzzles.empty() ? nullptr : &puzzles[static_cast<std::size_t>(puzzles.size() > 1 ? answer - 1 : 0)];
   if (chosen != nullptr && !breaksTheRule(*chosen)) {
     checkInstalled(w, backend, before, *chosen);
   } else {

@@ -26,9 +26,9 @@ struct Move {
 
 TEST_F(EntryTest, ArrowsWrapWithinTheirLineAndTabGoesInReadingOrder) {
   const std::vector<Move> moves = {
-      {5, 5, kLeft, 5, 4},  {5, 1, kLeft, 5, 9},  {5, 5, kRight, 5, 6}, {5, 9, kRight, 5, 1},
-      {5, 5, kUp, 4, 5},    {1, 5, kUp, 9, 5},    {5, 5, kDown, 6, 5},  {9, 5, kDown, 1, 5},
-      {3, 4, kTab, 3, 5},   {4, 9, kTab, 5, 1},   {9, 9, kTab, 1, 1},
+      {5, 5, kLeft, 5, 4}, {5, 1, kLeft, 5, 9}, {5, 5, kRight, 5, 6}, {5, 9, kRight, 5, 1},
+      {5, 5, kUp, 4, 5},   {1, 5, kUp, 9, 5},   {5, 5, kDown, 6, 5},  {9, 5, kDown, 1, 5},
+      {3, 4, kTab, 3, 5},  {4, 9, kTab, 5, 1},  {9, 9, kTab, 1, 1},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(std::to_string(m.row) + "," + std::to_string(m.column) + " key " + std::to_string(m.key[0]));
@@ -103,12 +103,8 @@ TEST_F(EntryTest, ImpossibleDigitsAreRefusedWithABeepAndWriteNothing) {
   };
   // Givens: 5 at (1,1), 3 at (4,4), 7 at (9,6).
   const std::vector<Case> cases = {
-      {"row holds it", 1, 9, "5"},
-      {"column holds it", 8, 1, "5"},
-      {"box holds it", 5, 6, "3"},
-      {"filled cell", 4, 4, "5"},
-      {"filled cell, same digit", 4, 4, "3"},
-      {"column 6 holds it", 2, 6, "7"},
+      {"row holds it", 1, 9, "5"}, {"column holds it", 8, 1, "5"},         {"box holds it", 5, 6, "3"},
+      {"filled cell", 4, 4, "5"},  {"filled cell, same digit", 4, 4, "3"}, {"column 6 holds it", 2, 6, "7"},
   };
   setGrid({"500000000", "000000000", "000000000", "000300000", "000000000", "000000000", "000000000", "000000000",
            "000007000"});
@@ -184,8 +180,8 @@ TEST_F(EntryTest, EscapeReturnsTrueOnceButTheKeyEventAlwaysReturnsFalse) {
 TEST_F(EntryTest, KeysWithoutAMeaningChangeNothing) {
   type("4");
   const std::string board = feldCells();
-  for (const std::string& k : {std::string(), std::string("a"), std::string("0"), std::string(" "), std::string("12"),
-                               std::string("\x7f")}) {
+  for (const std::string& k :
+       {std::string(), std::string("a"), std::string("0"), std::string(" "), std::string("12"), std::string("\x7f")}) {
     EXPECT_FALSE(win().input_field(k));
   }
   EXPECT_EQ(feldCells(), board);

@@ -60,8 +60,8 @@ TEST_F(HistoryTest, AMoveAfterUndoReplacesTheUndoneLine) {
 
 TEST_F(HistoryTest, BackToTheStartRestoresSlotZeroAndClearsTheLog) {
   // A 5 at (1,3) of this puzzle forces all the rest.
-  startWith({"200080300", "060070084", "030500209", "000105408", "000000000", "402706000", "301007040",
-             "720040060", "004010003"});
+  startWith({"200080300", "060070084", "030500209", "000105408", "000000000", "402706000", "301007040", "720040060",
+             "004010003"});
   const std::string start = feldCells();
   move(1, 3, 5);
   ASSERT_EQ(feldCells().find('0'), std::string::npos);
@@ -103,9 +103,9 @@ TEST_F(HistoryTest, NewGameConfirmedEmptiesTheBoardAndReturnsToEntry) {
   backend().msgBoxAnswers.push_back(1);
   EXPECT_FALSE(win().AblageNeuesSpiel_Action());
   ASSERT_EQ(backend().messages.size(), 1u);
-  EXPECT_EQ(backend().messages[0].text,
-            "Möchten Sie wirklich das aktuelle Spiel verlassen?" + RuntimeGetEndOfLineObject().text +
-                "Alle Einstellungen gehen dabei verloren!");
+  EXPECT_EQ(backend().messages[0].text, "Möchten Sie wirklich das aktuelle Spiel verlassen?" +
+                                            RuntimeGetEndOfLineObject().text +
+                                            "Alle Einstellungen gehen dabei verloren!");
   EXPECT_EQ(backend().messages[0].buttons, 273);
   EXPECT_EQ(backend().messages[0].title, "");
   expectEmptyEntryBoard();

@@ -42,8 +42,8 @@ TEST_F(CandidatesTest, DigitInThePadCountsAsPresentInTheRow) {
 
 TEST_F(CandidatesTest, RetPossibleTakesColumnFirstAndFiltersRowColumnBox) {
   // Row 7 lacks 1, 2, 3; column 4 holds 1 and 3; box 8 holds 3, 5, 6.
-  setGrid({"000100000", "000000000", "000000000", "000900000", "000800000", "000700000", "450060789",
-           "000050000", "000300000"});
+  setGrid({"000100000", "000000000", "000000000", "000900000", "000800000", "000700000", "450060789", "000050000",
+           "000300000"});
   // Column 4, row 7 is position 5 of feld[7].
   EXPECT_EQ(win().ret_possible(4, 7), "2");
   EXPECT_TRUE(enabled("BevelButton2"));
@@ -91,7 +91,8 @@ TEST_F(CandidatesTest, CheckWonSkipsThePadButSeesAnEmptyCell) {
            "978531642"});
   win().check_won();  // the pad is "0" in every row
   EXPECT_EQ(backend().messages.size(), 1u);
-  for (const std::string& k : {play::kUp, play::kLeft, play::kBackspace}) toolkit::dispatchKeyDown(win(), k);  // (9,9) emptied
+  for (const std::string& k : {play::kUp, play::kLeft, play::kBackspace})
+    toolkit::dispatchKeyDown(win(), k);  // (9,9) emptied
   ASSERT_EQ(win().feld[9], "0978531640");
   win().check_won();
   EXPECT_EQ(backend().messages.size(), 1u);

@@ -15,12 +15,9 @@
 namespace {
 
 // The smallest solution of the empty grid in row-major order.
-const std::string kSolved =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
-const std::string kPuzzle =
-    "000274001030500002600100000000830007000010000000406000080040600003008070007020104";
-const std::string kPuzzleSolution =
-    "859274361731569842624183759596832417348917526172456938285741693413698275967325184";
+const std::string kSolved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+const std::string kPuzzle = "000274001030500002600100000000830007000010000000406000080040600003008070007020104";
+const std::string kPuzzleSolution = "859274361731569842624183759596832417348917526172456938285741693413698275967325184";
 
 std::vector<std::string> rowsOf(const std::string& cells) {
   std::vector<std::string> rows;
@@ -223,7 +220,8 @@ TEST_F(SolverTest, FramesOfWholeSearchesReadBackAsImmediateDrawing) {
     const auto read = [&] {
       const Raster& r = canvas();
       const auto bytes = static_cast<std::size_t>(r.deviceWidth() * r.deviceHeight()) * sizeof(std::uint32_t);
-      digests.push_back(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(r.data()), bytes)));
+      digests.push_back(
+          std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(r.data()), bytes)));
     };
     std::size_t untilRead = 1;
     b.onFrame = [&](Window&) {
@@ -235,8 +233,9 @@ TEST_F(SolverTest, FramesOfWholeSearchesReadBackAsImmediateDrawing) {
     read();
     return digests;
   };
-  for (const std::string puzzle : {"3..7..1...7.8.1..91...36.5.8.......1.19....8..3....59..4......8.8..6........5..6.",
-                                   "79.3.........527....5........4.7..59...1.62.3.13....6..2..64...4.........57.1...."}) {
+  for (const std::string puzzle :
+       {"3..7..1...7.8.1..91...36.5.8.......1.19....8..3....59..4......8.8..6........5..6.",
+        "79.3.........527....5........4.7..59...1.62.3.13....6..2..64...4.........57.1...."}) {
     const auto deferred = trace(Raster::Drawing::Deferred, puzzle);
     const auto immediate = trace(Raster::Drawing::Immediate, puzzle);
     ASSERT_EQ(deferred.size(), immediate.size()) << puzzle;
@@ -309,7 +308,8 @@ TEST_F(SolverTest, TestedTrialIsIgnoredAndItsSetsKept) {
   if (org[80] == '0') {
     for (char d = '1'; d <= '9'; ++d) {
       bool seen = false;
-      for (const rule::Cell& p : rule::peers(9, 9)) seen = seen || org[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d;
+      for (const rule::Cell& p : rule::peers(9, 9))
+        seen = seen || org[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d;
       if (!seen) lastCandidates += d;
     }
   }
@@ -460,8 +460,9 @@ std::string differences(const GameState& a, const GameState& b) {
 class StopTest : public SolverTest {
  protected:
   GameState state() {
-    GameState s{win().feld, win().org, win().Undo_Memory, win().Undo_Counter, win().glob_z, win().glob_s,
-                win().glob_probe, editTextGetter(control("EditField1")), {}, pixels()};
+    GameState s{win().feld,   win().org,    win().Undo_Memory, win().Undo_Counter,
+                win().glob_z, win().glob_s, win().glob_probe,  editTextGetter(control("EditField1")),
+                {},           pixels()};
     for (int k = 1; k <= 14; ++k) s.buttons.push_back(enabled("BevelButton" + std::to_string(k)));
     return s;
   }

@@ -124,7 +124,8 @@ TEST_F(QtTest, StopMessageHasOkAndAbbrechenWithCancelAsDefault) {
 }
 
 TEST_F(QtTest, PrintedPdfPageShowsTheGridInPoints) {
-  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   probe();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -173,8 +174,9 @@ TEST(PageLayoutText, RoundTripsExactlyAndRejectsOtherText) {
     EXPECT_EQ(pageLayoutToText(*back), text);
     EXPECT_TRUE(back->isEquivalentTo(layout)) << text;
   }
-  for (const char* bad : {"", "size=A4", "size=Nope;width=1;height=1;sizeUnits=mm;orientation=portrait;units=mm;margins=1,1,1,1",
-                          "size=A4;width=210;height=297;sizeUnits=mm;orientation=portrait;units=mm;margins=1,x,1,1"}) {
+  for (const char* bad :
+       {"", "size=A4", "size=Nope;width=1;height=1;sizeUnits=mm;orientation=portrait;units=mm;margins=1,1,1,1",
+        "size=A4;width=210;height=297;sizeUnits=mm;orientation=portrait;units=mm;margins=1,x,1,1"}) {
     EXPECT_FALSE(pageLayoutFromText(bad).has_value()) << bad;
   }
 }
@@ -187,18 +189,21 @@ TEST(DisplayCheck, NamesTheProblemOnlyWithoutADisplayOrServerlessPlatform) {
     bool missing;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, true},  {nullptr, ":0", nullptr, false},     {nullptr, nullptr, "wayland-0", false},
-      {"offscreen", nullptr, nullptr, false}, {"xcb", nullptr, "wayland-0", true}, {"wayland", ":0", nullptr, true},
-      {"minimal", nullptr, nullptr, false}, {nullptr, "", nullptr, true},
+      {nullptr, nullptr, nullptr, true},      {nullptr, ":0", nullptr, false},
+      {nullptr, nullptr, "wayland-0", false}, {"offscreen", nullptr, nullptr, false},
+      {"xcb", nullptr, "wayland-0", true},    {"wayland", ":0", nullptr, true},
+      {"minimal", nullptr, nullptr, false},   {nullptr, "", nullptr, true},
   };
   const std::string saved[3] = {getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "",
-                                getenv("DISPLAY") ? getenv("DISPLAY") : "", getenv("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY") : ""};
+                                getenv("DISPLAY") ? getenv("DISPLAY") : "",
+                                getenv("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY") : ""};
   const char* names[3] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
   for (const Case& c : cases) {
     const char* values[3] = {c.platform, c.display, c.wayland};
     for (int i = 0; i < 3; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
     const auto message = missingDisplayMessage("build/bsudoku");
-    EXPECT_EQ(message.has_value(), c.missing) << (c.platform ? c.platform : "-") << " " << (c.display ? c.display : "-");
+    EXPECT_EQ(message.has_value(), c.missing)
+        << (c.platform ? c.platform : "-") << " " << (c.display ? c.display : "-");
     if (message) {
       EXPECT_NE(message->find("xvfb-run -a build/bsudoku"), std::string::npos);
     }

@@ -53,16 +53,18 @@ TEST_F(QtTest, AboutTextLaidOutInTheProgramsFontFitsItsField) {
   auto* label = qobject_cast<QLabel*>(widgetOf(window, "StaticText1"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->geometry(), QRect(20, 14, 334, 150));
-  EXPECT_EQ(label->text(), QString::fromStdString(static_cast<StaticText*>(window.control("StaticText1"))->text).replace('\r', '\n'));
+  EXPECT_EQ(label->text(),
+            QString::fromStdString(static_cast<StaticText*>(window.control("StaticText1"))->text).replace('\r', '\n'));
 
   // Laid out as the label draws it: words wrap at the field's width, a word longer than a line
   // runs past the right edge and is cut there, lines below the field are cut off.
   const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
-                                                          int(label->alignment()) | Qt::TextWordWrap, label->text());
-  const std::string font = QFontInfo(label->font()).family().toStdString() + " " + std::to_string(label->font().pixelSize()) + "px";
+                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
+  const std::string font =
+      QFontInfo(label->font()).family().toStdString() + " " + std::to_string(label->font().pixelSize()) + "px";
   EXPECT_LE(needed.height(), label->height()) << "the text needs " << needed.height() << " pixels in " << font;
-  EXPECT_LE(needed.width(), label->width()) << "a word runs " << needed.width() - label->width()
-                                            << " pixels past the field in " << font;
+  EXPECT_LE(needed.width(), label->width())
+      << "a word runs " << needed.width() - label->width() << " pixels past the field in " << font;
   EXPECT_LE(label->heightForWidth(label->width()), label->height());
 }
 

@@ -74,7 +74,8 @@ TEST_F(QtTest, KeysReachTheWindowWhicheverControlWasClickedAndTabMovesNoFocus) {
   QWidget* top = peerOf(w).widget();
   // Clicking the button and the canvas leaves the keyboard with the window.
   qobject_cast<QPushButton*>(widgetOf(w, "Button1"))->click();
-  QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 4), QPointF(3, 4), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 4), QPointF(3, 4), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(widgetOf(w, "Canvas1"), &down);
   for (const char* name : {"Button1", "Canvas1", "Log", "Line"}) EXPECT_FALSE(widgetOf(w, name)->hasFocus()) << name;
 
@@ -82,8 +83,8 @@ TEST_F(QtTest, KeysReachTheWindowWhicheverControlWasClickedAndTabMovesNoFocus) {
   press(top, Qt::Key_Tab, Qt::NoModifier, "\t");
   press(top, Qt::Key_7, Qt::NoModifier, "7");
   press(top, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-  EXPECT_EQ(w.keys, (std::vector<std::string>{keyOf(key_code::kTab), keyOf(key_code::kTab), "7",
-                                              keyOf(key_code::kEscape)}));
+  EXPECT_EQ(w.keys,
+            (std::vector<std::string>{keyOf(key_code::kTab), keyOf(key_code::kTab), "7", keyOf(key_code::kEscape)}));
   for (const char* name : {"Button1", "Canvas1", "Log", "Line"}) EXPECT_FALSE(widgetOf(w, name)->hasFocus()) << name;
 }
 
@@ -191,13 +192,12 @@ TEST_F(QtTest, GameMenusEndAblageWithBeendenAndShowTheAboutCommandInHilfe) {
   for (QAction* a : bar->actions()) menus << a->text();
   EXPECT_EQ(menus, QStringList({"&Ablage", "&Bearbeiten", "&Hilfe"}));
   QMenu* ablage = bar->actions()[0]->menu();
-  EXPECT_EQ(shownEntries(ablage),
-            QStringList({"Neues Spiel          \tStrg+N", "-", "Laden\tStrg+O", "Speichern   \tStrg+S", "-",
-                         "Lösen\tStrg+R", "-", "Seite einrichten ", "Drucken               \tStrg+P", "-",
-                         "Beenden\tStrg+Q"}));
+  EXPECT_EQ(shownEntries(ablage), QStringList({"Neues Spiel          \tStrg+N", "-", "Laden\tStrg+O",
+                                               "Speichern   \tStrg+S", "-", "Lösen\tStrg+R", "-", "Seite einrichten ",
+                                               "Drucken               \tStrg+P", "-", "Beenden\tStrg+Q"}));
   EXPECT_EQ(shownEntries(bar->actions()[1]->menu()),
-            QStringList({"&Widerrufen\tStrg+Z", "-", "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C",
-                         "&Einfügen\tStrg+V", "Löschen", "-", "Alles auf Anfang "}));
+            QStringList({"&Widerrufen\tStrg+Z", "-", "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C", "&Einfügen\tStrg+V",
+                         "Löschen", "-", "Alles auf Anfang "}));
   QMenu* hilfe = bar->actions()[2]->menu();
   ASSERT_EQ(shownEntries(hilfe), QStringList({"Über BrovaneSudoku"}));
   // The game's tree is as it built it: "Beenden" and the About command still open "&Ablage".

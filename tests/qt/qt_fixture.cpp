@@ -46,7 +46,8 @@ void ProbeWindow::CreateControls() {
                                        ++actions;
                                        if (onAction) onAction();
                                      }));
-  RuntimeInstallInstanceEventHandler(control("Canvas1"), "MouseDown", std::function<bool(int, int)>([this](int x, int y) {
+  RuntimeInstallInstanceEventHandler(control("Canvas1"), "MouseDown",
+                                     std::function<bool(int, int)>([this](int x, int y) {
                                        clicks.emplace_back(x, y);
                                        return false;
                                      }));

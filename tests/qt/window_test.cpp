@@ -175,8 +175,8 @@ TEST_P(ScaledQtTest, CanvasShowsTheRasterOneForOneAndClicksLandOnTheColumnShown)
       const QPointF pos = QPointF(device) / scale;
       w.clicks.clear();
       for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, pos, pos, pos, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
+        QMouseEvent event(type, pos, pos, pos, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(cw->window()->windowHandle(), &event);
       }
       ASSERT_EQ(w.clicks.size(), 1u);

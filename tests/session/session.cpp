@@ -117,9 +117,9 @@ const std::vector<PoolFile>& poolFiles() {
 // What the open dialog answers: a file of the pool, a folder, a missing file, a saved one, or
 // Cancel (nothing).
 const std::vector<std::optional<std::string>> kLoadAnswers = {
-    "raetsel.BSUD", "schnell.BSUD", "zwei.BSUD", "widerspruch.BSUD", "leer.BSUD",        "kaputt.BSUD",
-    "kurz.BSUD",    "gross.BSUD",   "ordner",    "fehlt.BSUD",       "gespeichert.BSUD", std::nullopt,
-    "polster.BSUD", "zeile.txt",    "gitter.sdk", "rahmen.ss",       "sammlung.sdm",     "doppelt.txt"};
+    "raetsel.BSUD", "schnell.BSUD", "zwei.BSUD",  "widerspruch.BSUD", "leer.BSUD",        "kaputt.BSUD",
+    "kurz.BSUD",    "gross.BSUD",   "ordner",     "fehlt.BSUD",       "gespeichert.BSUD", std::nullopt,
+    "polster.BSUD", "zeile.txt",    "gitter.sdk", "rahmen.ss",        "sammlung.sdm",     "doppelt.txt"};
 // What the save dialog answers: a new file, one of the pool, a folder, a missing folder, Cancel.
 const std::vector<std::optional<std::string>> kSaveAnswers = {"gespeichert.BSUD", "raetsel.BSUD", "ordner",
                                                               "nichtda/spiel.BSUD", std::nullopt};
@@ -134,20 +134,31 @@ void writePool(const std::string& folder) {
 // ---- Generation ------------------------------------------------------------------------------
 
 // Named key codes of the window's key event.
-const std::vector<std::string> kSpecialKeys = {
-    std::string(1, key_code::kEscape), std::string(1, key_code::kLeft), std::string(1, key_code::kRight),
-    std::string(1, key_code::kUp),     std::string(1, key_code::kDown), std::string(1, key_code::kTab),
-    std::string(1, key_code::kBackspace)};
+const std::vector<std::string> kSpecialKeys = {std::string(1, key_code::kEscape),   std::string(1, key_code::kLeft),
+                                               std::string(1, key_code::kRight),    std::string(1, key_code::kUp),
+                                               std::string(1, key_code::kDown),     std::string(1, key_code::kTab),
+                                               std::string(1, key_code::kBackspace)};
 const std::vector<std::string> kOtherKeys = {"", "0", "a", "Z", " ", "\r", "\x7f", "\x01", "12", "ä", "\x1c\x1d"};
 // The canvas coordinates that matter most: the edges of cells and of the canvas.
 const std::vector<int> kEdgesX = {-3, 0, 1, 29, 30, 31, 59, 60, 149, 150, 239, 240, 269, 270, 271, 272, 400};
 const std::vector<int> kEdgesY = {-3, 0, 1, 29, 30, 31, 89, 90, 179, 180, 269, 270, 271, 277, 278, 400};
 // Menu items the user can choose; the quit command would end the session.
-const std::vector<std::string> kMenuItems = {
-    "AblageNeuesSpiel", "AblageLaden",         "AblageLaden",          "AblageSpeichern",      "AblageLsen",
-    "AblageLsen",       "BearbeitenWiderrufen", "BearbeitenWiderrufen", "BearbeitenAllesaufAnfang",
-    "AblageberBSudoku", "AblageSeiteeinrichten", "AblageDrucken",      "BearbeitenAusschneiden",
-    "BearbeitenKopieren", "BearbeitenEinfügen",  "BearbeitenLöschen"};
+const std::vector<std::string> kMenuItems = {"AblageNeuesSpiel",
+                                             "AblageLaden",
+                                             "AblageLaden",
+                                             "AblageSpeichern",
+                                             "AblageLsen",
+                                             "AblageLsen",
+                                             "BearbeitenWiderrufen",
+                                             "BearbeitenWiderrufen",
+                                             "BearbeitenAllesaufAnfang",
+                                             "AblageberBSudoku",
+                                             "AblageSeiteeinrichten",
+                                             "AblageDrucken",
+                                             "BearbeitenAusschneiden",
+                                             "BearbeitenKopieren",
+                                             "BearbeitenEinfügen",
+                                             "BearbeitenLöschen"};
 const std::string kCommandLetters = "NOSRZPXCVnoz";
 
 class Random {
@@ -175,7 +186,8 @@ Event randomEvent(Random& rnd) {
   if (roll < 82) return {Kind::PressEnabled, {}, rnd.below(1000), 0};
   if (roll < 86) return {Kind::Press, {}, 1 + rnd.below(14), 0};
   if (roll < 96) return {Kind::Menu, rnd.pick(kMenuItems), rnd.below(1000), 0};
-  return {Kind::CommandKey, std::string(1, kCommandLetters[static_cast<std::size_t>(rnd.below(12))]), rnd.below(1000), 0};
+  return {Kind::CommandKey, std::string(1, kCommandLetters[static_cast<std::size_t>(rnd.below(12))]), rnd.below(1000),
+          0};
 }
 
 // ---- Replay ----------------------------------------------------------------------------------
@@ -185,13 +197,20 @@ Control* control(Fenster1& w, const std::string& name) { return RuntimeControlRe
 // The menu item that a command key chooses, by the menu bar's keys.
 std::string itemOfLetter(char letter) {
   switch (std::toupper(static_cast<unsigned char>(letter))) {
-    case 'N': return "AblageNeuesSpiel";
-    case 'O': return "AblageLaden";
-    case 'S': return "AblageSpeichern";
-    case 'R': return "AblageLsen";
-    case 'Z': return "BearbeitenWiderrufen";
-    case 'P': return "AblageDrucken";
-    default: return "";
+    case 'N':
+      return "AblageNeuesSpiel";
+    case 'O':
+      return "AblageLaden";
+    case 'S':
+      return "AblageSpeichern";
+    case 'R':
+      return "AblageLsen";
+    case 'Z':
+      return "BearbeitenWiderrufen";
+    case 'P':
+      return "AblageDrucken";
+    default:
+      return "";
   }
 }
 
@@ -204,7 +223,8 @@ long searchSize(const Fenster1& w, long limit) {
     for (int c = 1; c <= 9; ++c) {
       if (w.org[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '0') continue;
       std::string seen = w.org[static_cast<std::size_t>(r)];
-      for (const rule::Cell& p : rule::peers(r, c)) seen += w.org[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.column)];
+      for (const rule::Cell& p : rule::peers(r, c))
+        seen += w.org[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.column)];
       long n = 0;
       for (char d = '1'; d <= '9'; ++d) n += seen.find(d) == std::string::npos ? 1 : 0;
       size *= std::max(n, 1L);
@@ -235,7 +255,8 @@ bool scriptAnswer(Game& g, const std::string& item, int answer) {
     const std::optional<std::string>& name = kLoadAnswers[static_cast<std::size_t>(answer) % kLoadAnswers.size()];
     b.fileAnswers.push_back(path(name));
     // A collection asks which puzzle: the first, the second, or Cancel.
-    if (name == "sammlung.sdm") b.numberAnswers.push_back(answer % 3 == 0 ? std::nullopt : std::optional<int>(answer % 3));
+    if (name == "sammlung.sdm")
+      b.numberAnswers.push_back(answer % 3 == 0 ? std::nullopt : std::optional<int>(answer % 3));
   }
   if (item == "AblageSpeichern") {
     g.savedTo = path(kSaveAnswers[static_cast<std::size_t>(answer) % kSaveAnswers.size()]);
@@ -305,16 +326,15 @@ bool startsWith(const std::string& s, std::string_view prefix) { return s.compar
 
 // The texts the game may show; anything else is a message nobody wrote.
 bool knownMessage(const HeadlessBackend::Message& m) {
-  const std::string question = RuntimeEndOfLineAddRight(RuntimeGetEndOfLineObject(),
-                                                        "Möchten Sie wirklich das aktuelle Spiel verlassen?") +
-                               "Alle Einstellungen gehen dabei verloren!";
+  const std::string question =
+      RuntimeEndOfLineAddRight(RuntimeGetEndOfLineObject(), "Möchten Sie wirklich das aktuelle Spiel verlassen?") +
+      "Alle Einstellungen gehen dabei verloren!";
   if (m.buttons != 0) return m.text == question && m.buttons == 273;
   return m.text == "Herzlichen Glückwunsch! Sie haben das Spiel gelöst!" || m.text == "Gelöst ..." ||
          startsWith(m.text, "Ein Fehler bei Zeile ") ||
          (startsWith(m.text, "Die Datei „") && m.text.ends_with(". Das Spiel bleibt unverändert.")) ||
          (startsWith(m.text, "Das Spiel kann nicht als „") && m.text.ends_with(" bleibt unverändert."));
 }
-
 
 void count(Reached& reached, const Fenster1& w, const HeadlessBackend& b, int counterBefore, const Event& e) {
   const bool pressed = e.kind == Kind::Press || e.kind == Kind::PressEnabled;
@@ -355,7 +375,8 @@ std::optional<std::string> violation(Fenster1& w, const HeadlessBackend& backend
   for (int r = 1; r <= 9; ++r) {
     for (const auto* grid : {&w.feld, &w.org}) {
       const std::string& row = (*grid)[static_cast<std::size_t>(r)];
-      if (!grid::isRow(row)) return std::string(grid == &w.feld ? "feld" : "org") + " row " + std::to_string(r) + " is \"" + row + "\"";
+      if (!grid::isRow(row))
+        return std::string(grid == &w.feld ? "feld" : "org") + " row " + std::to_string(r) + " is \"" + row + "\"";
     }
   }
   if (w.Undo_Counter < 0 || w.Undo_Counter > 101) return "Undo_Counter is " + std::to_string(w.Undo_Counter);
@@ -373,24 +394,31 @@ std::optional<std::string> violation(Fenster1& w, const HeadlessBackend& backend
   auto* canvas = static_cast<Canvas*>(RuntimeControlReference(&w, "Canvas1"));
   if (canvas->width != 272 || canvas->height != 278 || canvas->raster()->width() != 272 ||
       canvas->raster()->height() != 278) {
-    return "the canvas is " + std::to_string(canvas->raster()->width()) + " x " + std::to_string(canvas->raster()->height());
+    return "the canvas is " + std::to_string(canvas->raster()->width()) + " x " +
+           std::to_string(canvas->raster()->height());
   }
 
   if (staleFeld != nullptr && w.feld == *staleFeld) return std::nullopt;
   for (int i = 1; i <= 9; ++i) {
     const expected::Sets e = expected::setsOf(w.feld, i);
     const auto n = static_cast<std::size_t>(i);
-    if (w.pos_zeile[n] != e.missingRow) return "pos_zeile(" + std::to_string(i) + ") is \"" + w.pos_zeile[n] + "\", feld says \"" + e.missingRow + "\"";
-    if (w.pos_spalte[n] != e.missingColumn) return "pos_spalte(" + std::to_string(i) + ") is \"" + w.pos_spalte[n] + "\", feld says \"" + e.missingColumn + "\"";
-    if (w.pos_trio[n] != e.missingBox) return "pos_trio(" + std::to_string(i) + ") is \"" + w.pos_trio[n] + "\", feld says \"" + e.missingBox + "\"";
-    if (w.all_trios[n] != e.box) return "all_trios(" + std::to_string(i) + ") is \"" + w.all_trios[n] + "\", feld says \"" + e.box + "\"";
+    if (w.pos_zeile[n] != e.missingRow)
+      return "pos_zeile(" + std::to_string(i) + ") is \"" + w.pos_zeile[n] + "\", feld says \"" + e.missingRow + "\"";
+    if (w.pos_spalte[n] != e.missingColumn)
+      return "pos_spalte(" + std::to_string(i) + ") is \"" + w.pos_spalte[n] + "\", feld says \"" + e.missingColumn +
+             "\"";
+    if (w.pos_trio[n] != e.missingBox)
+      return "pos_trio(" + std::to_string(i) + ") is \"" + w.pos_trio[n] + "\", feld says \"" + e.missingBox + "\"";
+    if (w.all_trios[n] != e.box)
+      return "all_trios(" + std::to_string(i) + ") is \"" + w.all_trios[n] + "\", feld says \"" + e.box + "\"";
   }
   return std::nullopt;
 }
 
 std::uint64_t digest(const Raster& raster) {
   const std::uint32_t* p = raster.data();
-  const std::size_t n = static_cast<std::size_t>(raster.deviceWidth()) * static_cast<std::size_t>(raster.deviceHeight());
+  const std::size_t n =
+      static_cast<std::size_t>(raster.deviceWidth()) * static_cast<std::size_t>(raster.deviceHeight());
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a
   for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
@@ -487,7 +515,8 @@ std::string answerText(const std::string& item, int answer) {
   if (item == "AblageNeuesSpiel") return answer % 3 == 0 ? ", answered OK" : ", cancelled";
   if (item == "AblageLaden") return file(kLoadAnswers[a % kLoadAnswers.size()]);
   if (item == "AblageSpeichern") return file(kSaveAnswers[a % kSaveAnswers.size()]);
-  if (item == "AblageSeiteeinrichten" || item == "AblageDrucken") return answer % 2 == 0 ? ", answered OK" : ", cancelled";
+  if (item == "AblageSeiteeinrichten" || item == "AblageDrucken")
+    return answer % 2 == 0 ? ", answered OK" : ", cancelled";
   return "";
 }
 
@@ -505,13 +534,20 @@ std::string describe(const Event& e) {
     return s + "\"";
   };
   switch (e.kind) {
-    case Kind::Key: return "key " + quotedKey(e.text);
-    case Kind::Click: return "click (" + std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
-    case Kind::Move: return "move (" + std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
-    case Kind::Press: return "press BevelButton" + std::to_string(e.a);
-    case Kind::PressEnabled: return "press enabled button #" + std::to_string(e.a);
-    case Kind::Menu: return "menu " + e.text + answerText(e.text, e.a);
-    case Kind::CommandKey: return "Ctrl+" + e.text + answerText(itemOfLetter(e.text[0]), e.a);
+    case Kind::Key:
+      return "key " + quotedKey(e.text);
+    case Kind::Click:
+      return "click (" + std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
+    case Kind::Move:
+      return "move (" + std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
+    case Kind::Press:
+      return "press BevelButton" + std::to_string(e.a);
+    case Kind::PressEnabled:
+      return "press enabled button #" + std::to_string(e.a);
+    case Kind::Menu:
+      return "menu " + e.text + answerText(e.text, e.a);
+    case Kind::CommandKey:
+      return "Ctrl+" + e.text + answerText(itemOfLetter(e.text[0]), e.a);
   }
   return "?";
 }

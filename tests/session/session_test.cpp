@@ -61,9 +61,10 @@ TEST_F(SessionTest, RandomSequencesKeepTheGameConsistent) {
   session::Reached reached;
   for (long seed = first; seed < first + count; ++seed) {
     const auto events = session::generate(static_cast<std::uint64_t>(seed), kEventsPerSequence);
-    if (!passes(events, "seed " + std::to_string(seed) + " (BSUDOKU_SESSION_SEED=" + std::to_string(seed) +
-                            " BSUDOKU_SESSIONS=1)",
-                &reached)) {
+    if (!passes(
+            events,
+            "seed " + std::to_string(seed) + " (BSUDOKU_SESSION_SEED=" + std::to_string(seed) + " BSUDOKU_SESSIONS=1)",
+            &reached)) {
       return;  // one shrunk report is enough to start from
     }
   }
@@ -95,8 +96,8 @@ TEST_F(SessionTest, TheBoardReadsBackAsIfEveryCallDrewAtOnce) {
     ASSERT_EQ(deferred.digests.size(), immediate.digests.size()) << "seed " << seed;
     withinEvents += deferred.digests.size() - events.size();
     for (std::size_t i = 0; i < deferred.digests.size(); ++i) {
-      ASSERT_EQ(deferred.digests[i], immediate.digests[i]) << "seed " << seed << ", read " << i + 1 << " of "
-                                                           << deferred.digests.size();
+      ASSERT_EQ(deferred.digests[i], immediate.digests[i])
+          << "seed " << seed << ", read " << i + 1 << " of " << deferred.digests.size();
     }
   }
   EXPECT_GT(withinEvents, 100u);
@@ -123,7 +124,11 @@ TEST_F(SessionTest, TheChecksSeeEveryKindOfCorruption) {
       {"letter in org", [](Fenster1& w) { w.org[9] = "000000000x"; }},
       {"stale sets", [](Fenster1& w) { w.feld[1] = "0500000000"; }},
       {"counter", [](Fenster1& w) { w.Undo_Counter = 102; }},
-      {"half-written slot", [](Fenster1& w) { w.Undo_Counter = 2; w.Undo_Memory[1] = "0000"; }},
+      {"half-written slot",
+       [](Fenster1& w) {
+         w.Undo_Counter = 2;
+         w.Undo_Memory[1] = "0000";
+       }},
       {"selection", [](Fenster1& w) { w.glob_z = 10; }},
       {"half a selection", [](Fenster1& w) { w.glob_s = 0; }},
       {"message", [](Fenster1&) { RuntimeMsgBox("Fehler"); }},

@@ -17,7 +17,9 @@ struct Sets {
 };
 
 inline Sets setsOf(const StringArray& feld, int i) {
-  const auto at = [&](const rule::Cell& c) { return feld[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)]; };
+  const auto at = [&](const rule::Cell& c) {
+    return feld[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)];
+  };
   const std::string& row = feld[static_cast<std::size_t>(i)];
   std::string column;
   Sets s;

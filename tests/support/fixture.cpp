@@ -28,7 +28,9 @@ void GameTest::setGrid(const std::vector<std::string>& rows) {
     ADD_FAILURE() << "setGrid types givens, which only entry mode takes";
     return;
   }
-  const auto cellOf = [&](const StringArray& grid, int r, int c) { return grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; };
+  const auto cellOf = [&](const StringArray& grid, int r, int c) {
+    return grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  };
   const auto wanted = [&](int r, int c) {
     const char ch = rows.at(static_cast<std::size_t>(r - 1)).at(static_cast<std::size_t>(c - 1));
     return ch == '.' ? '0' : ch;
@@ -39,7 +41,8 @@ void GameTest::setGrid(const std::vector<std::string>& rows) {
     for (int k = 0; k < 81; ++k) {
       const int r = win().glob_z;
       const int c = win().glob_s;
-      if (!typing && cellOf(win().org, r, c) != '0') toolkit::dispatchKeyDown(win(), std::string(1, key_code::kBackspace));
+      if (!typing && cellOf(win().org, r, c) != '0')
+        toolkit::dispatchKeyDown(win(), std::string(1, key_code::kBackspace));
       if (typing && wanted(r, c) != '0') toolkit::dispatchKeyDown(win(), std::string(1, wanted(r, c)));
       toolkit::dispatchKeyDown(win(), std::string(1, key_code::kTab));
     }

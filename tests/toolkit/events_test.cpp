@@ -48,16 +48,18 @@ TEST(EventBoundary, AnythingThrownIsReportedAndEndsTheRunWithExitCode1) {
   };
   const struct {
     const char* where;
-    std::function<void(ProbeWindow&, std::function<void()>)> arm;     // before the window is built
-    std::function<void(HeadlessBackend&, ProbeWindow&)> trigger;      // once it is built
+    std::function<void(ProbeWindow&, std::function<void()>)> arm;  // before the window is built
+    std::function<void(HeadlessBackend&, ProbeWindow&)> trigger;   // once it is built
   } places[] = {
       {"window construction", [](ProbeWindow& w, std::function<void()> f) { w.onOpen = std::move(f); },
        [](HeadlessBackend&, ProbeWindow&) {}},
       {"key handler", [](ProbeWindow& w, std::function<void()> f) { w.onKey = std::move(f); },
        [](HeadlessBackend&, ProbeWindow& w) { toolkit::dispatchKeyDown(w, "5"); }},
-      {"enabling rule before a menu opens", [](ProbeWindow& w, std::function<void()> f) { w.onEnabling = std::move(f); },
+      {"enabling rule before a menu opens",
+       [](ProbeWindow& w, std::function<void()> f) { w.onEnabling = std::move(f); },
        [](HeadlessBackend& b, ProbeWindow& w) { b.openMenu(w, 0); }},
-      {"enabling rule before a command key", [](ProbeWindow& w, std::function<void()> f) { w.onEnabling = std::move(f); },
+      {"enabling rule before a command key",
+       [](ProbeWindow& w, std::function<void()> f) { w.onEnabling = std::move(f); },
        [](HeadlessBackend&, ProbeWindow& w) { toolkit::commandKey(w, 'N'); }},
   };
   for (const auto& place : places) {

@@ -37,7 +37,8 @@ std::vector<std::string> filesIn(const std::string& folder) {
   std::vector<std::string> out;
   for (const auto& entry : fs::directory_iterator(kRoot / folder)) {
     const auto ext = entry.path().extension();
-    if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) out.push_back(folder + "/" + entry.path().filename().string());
+    if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+      out.push_back(folder + "/" + entry.path().filename().string());
   }
   return out;
 }

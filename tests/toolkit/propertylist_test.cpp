@@ -16,12 +16,13 @@ namespace {
 TEST(PropertyList, EncodesBigEndianWithNoCountOrTerminator) {
   const std::string bytes =
       PropertyListBuilder().integer(12, 0x01020304).byte(11, 7).colour(34, {0xFF, 0x80, 0x01}).text(0, "Ab").bytes();
-  const std::string expected("\x00\x0C\x01\x02\x03\x04"
-                             "\x00\x0B\x07"
-                             "\x00\x22\xFF\x80\x01"
-                             "\x00\x00\x00\x00\x00\x02"
-                             "Ab",
-                             6 + 3 + 5 + 8);
+  const std::string expected(
+      "\x00\x0C\x01\x02\x03\x04"
+      "\x00\x0B\x07"
+      "\x00\x22\xFF\x80\x01"
+      "\x00\x00\x00\x00\x00\x02"
+      "Ab",
+      6 + 3 + 5 + 8);
   EXPECT_EQ(bytes, expected);
 }
 
@@ -39,7 +40,7 @@ TEST(PropertyList, EveryFormRoundTrips) {
   ASSERT_TRUE(d.complete) << d.error;
   EXPECT_EQ(d.stoppedAt, list.size());
   const std::vector<PropertyEntry> expected{
-      {0, std::string("EditField1")}, {1, std::int32_t{INT32_MIN}}, {12, std::int32_t{-5}},  {28, std::uint8_t{1}},
+      {0, std::string("EditField1")}, {1, std::int32_t{INT32_MIN}},   {12, std::int32_t{-5}}, {28, std::uint8_t{1}},
       {34, Color{1, 2, 3}},           {38, std::string("Grüße ß €")}, {7, std::string()},
   };
   EXPECT_EQ(d.entries, expected);
@@ -80,8 +81,12 @@ TEST(PropertyList, MalformedListsStopAtTheFirstEntryThatDoesNotFit) {
       {"integer cut short", std::string("\x00\x0C\x00\x00\x01", 5)},
       {"byte missing", std::string("\x00\x10", 2)},
       {"text count cut short", std::string("\x00\x07\x00\x00", 4)},
-      {"text longer than the list", std::string("\x00\x07\x00\x00\x00\x05" "abc", 9)},
-      {"huge text count", std::string("\x00\x07\xFF\xFF\xFF\xFF" "abc", 9)},
+      {"text longer than the list", std::string("\x00\x07\x00\x00\x00\x05"
+                                                "abc",
+                                                9)},
+      {"huge text count", std::string("\x00\x07\xFF\xFF\xFF\xFF"
+                                      "abc",
+                                      9)},
       {"unknown number", std::string("\x00\x26\x00\x00\x00\x0C", 6)},  // 38 is no canvas property
       {"invalid UTF-8", std::string("\x00\x07\x00\x00\x00\x02\xC3\x28", 8)},
       {"overlong UTF-8", std::string("\x00\x07\x00\x00\x00\x02\xC0\xAF", 8)},
@@ -220,8 +225,13 @@ TEST(PropertyList, AppliesWhatEachKindUsesAndKeepsTheRest) {
   EXPECT_EQ(c.helpTag, "Test");
 
   MenuItem m;
-  ASSERT_TRUE(RuntimeMassPropertySetter(
-      &m, PropertyListBuilder().text(0, "AblageLaden").text(5, "Laden").integer(1, 0x80000000).text(9, "O").byte(13, 0).bytes()));
+  ASSERT_TRUE(RuntimeMassPropertySetter(&m, PropertyListBuilder()
+                                                .text(0, "AblageLaden")
+                                                .text(5, "Laden")
+                                                .integer(1, 0x80000000)
+                                                .text(9, "O")
+                                                .byte(13, 0)
+                                                .bytes()));
   EXPECT_EQ(m.name, "AblageLaden");
   EXPECT_EQ(m.caption, "Laden");
   EXPECT_EQ(m.key, "O");

@@ -83,10 +83,15 @@ TEST(DeferredRaster, ReadsBackWhatImmediateDrawingGivesWheneverItIsRead) {
       const int x0 = pick(10) * 30;
       const int y0 = pick(10) * 30;
       switch (pick(16)) {
-        case 0: case 1: case 2: case 3:  // a cell's interior, as the solver and the board fill it
+        case 0:
+        case 1:
+        case 2:
+        case 3:  // a cell's interior, as the solver and the board fill it
           twin.both([&](Raster& r) { r.fillRect(x0 + 1, y0 + 1, 29, 29, c); });
           break;
-        case 4: case 5: case 6: {  // a digit on the cell's baseline
+        case 4:
+        case 5:
+        case 6: {  // a digit on the cell's baseline
           const std::string digit(1, static_cast<char>('0' + pick(10)));
           twin.both([&](Raster& r) { r.drawString(digit, x0 + 11, y0 + 19, c); });
           break;

@@ -27,7 +27,9 @@ class AccessibleBoardTest : public PlayTest {
   const AccessibleGrid& grid() { return *toolkit::accessibleGridOf(board()); }
 
   // Input as the back end delivers it, so that the handler ends as it does in the program.
-  void clickCell(int row, int column) { toolkit::dispatchMouseDown(board(), (column - 1) * 30 + 15, (row - 1) * 30 + 15); }
+  void clickCell(int row, int column) {
+    toolkit::dispatchMouseDown(board(), (column - 1) * 30 + 15, (row - 1) * 30 + 15);
+  }
   void menuKey(char letter) { ASSERT_TRUE(toolkit::commandKey(win(), letter)); }
 
   // The candidates of an empty cell from the working grid itself: the digits that neither its

@@ -132,8 +132,8 @@ TEST_F(LayoutTest, MenuHandlersAreWiredByItemNameInOrder) {
     EXPECT_TRUE(static_cast<bool>(handler)) << name;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"BearbeitenAllesaufAnfang", "BearbeitenWiderrufen",
-                                             "AblageSeiteeinrichten", "AblageDrucken", "AblageNeuesSpiel",
-                                             "AblageLsen", "AblageSpeichern", "AblageLaden", "AblageberBSudoku"}));
+                                             "AblageSeiteeinrichten", "AblageDrucken", "AblageNeuesSpiel", "AblageLsen",
+                                             "AblageSpeichern", "AblageLaden", "AblageberBSudoku"}));
 }
 
 // Every use of a slot of the setter table, recorded in order.
@@ -159,11 +159,11 @@ PluginEntrypointsTable recordingTable(std::index_sequence<K...>) {
 TEST(SetterTable, TenSlotsBoundByNameInOrder) {
   InitPluginEntrypoints();
   const auto& table = BevelButtonSetters();
-  const std::vector<std::string> names{
-      "BevelButton.Caption.Set",  "BevelButton.CaptionAlign.Set", "BevelButton.CaptionPlacement.Set",
-      "BevelButton.CaptionDelta.Set", "BevelButton.IconAlign.Set", "BevelButton.IconDX.Set",
-      "BevelButton.IconDY.Set",   "BevelButton.Value.Set",        "BevelButton.MenuValue.Set",
-      "BevelButton.TextFont.Set"};
+  const std::vector<std::string> names{"BevelButton.Caption.Set",          "BevelButton.CaptionAlign.Set",
+                                       "BevelButton.CaptionPlacement.Set", "BevelButton.CaptionDelta.Set",
+                                       "BevelButton.IconAlign.Set",        "BevelButton.IconDX.Set",
+                                       "BevelButton.IconDY.Set",           "BevelButton.Value.Set",
+                                       "BevelButton.MenuValue.Set",        "BevelButton.TextFont.Set"};
   ASSERT_EQ(table.size(), names.size());
   for (std::size_t k = 0; k < names.size(); ++k) {
     EXPECT_NE(table[k], nullptr) << k;
@@ -183,13 +183,13 @@ TEST(SetterTable, EveryButtonSetsItsTenPropertiesInSlotOrder) {
   RuntimeExit();
   BevelButtonSetters() = bound;
 
-  const std::vector<std::string> captions{"1", "2", "3", "4", "5", "6", "7",
+  const std::vector<std::string> captions{"1", "2", "3",    "4",      "5",     "6",     "7",
                                           "8", "9", "Test", "Nehmen", "Reset", "Debug", "Start"};
   ASSERT_EQ(calls.size(), captions.size() * 10);
   for (std::size_t b = 0; b < captions.size(); ++b) {
     const std::string name = "BevelButton" + std::to_string(b + 1);
-    const std::vector<PropertyValue> values{captions[b], std::int64_t{3}, std::int64_t{1}, std::int64_t{0},
-                                            std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, std::int64_t{0},
+    const std::vector<PropertyValue> values{captions[b],     std::int64_t{3},      std::int64_t{1}, std::int64_t{0},
+                                            std::int64_t{0}, std::int64_t{0},      std::int64_t{0}, std::int64_t{0},
                                             std::int64_t{0}, std::string("System")};
     for (std::size_t k = 0; k < 10; ++k) {
       const SetterCall& call = calls[b * 10 + k];

@@ -21,8 +21,8 @@ TEST_F(PointerTest, PixelsMapToCellsWithLinesBelongingRightAndBelow) {
     int x, y, row, column;
   };
   const std::vector<Case> cases = {
-      {0, 0, 1, 1},     {29, 29, 1, 1},   {30, 59, 2, 2},  {30, 30, 2, 2},  {269, 0, 1, 9},
-      {270, 270, 9, 9}, {271, 277, 9, 9}, {0, 277, 9, 1},  {135, 140, 5, 5}, {-5, -1, 1, 1},
+      {0, 0, 1, 1},     {29, 29, 1, 1},   {30, 59, 2, 2}, {30, 30, 2, 2},   {269, 0, 1, 9},
+      {270, 270, 9, 9}, {271, 277, 9, 9}, {0, 277, 9, 1}, {135, 140, 5, 5}, {-5, -1, 1, 1},
   };
   startWith(kEmpty);
   for (const Case& c : cases) {

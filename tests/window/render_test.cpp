@@ -144,7 +144,8 @@ struct ColourRun {
 std::vector<ColourRun> runs(const Raster& r, int x, int y, int dx, int dy) {
   std::vector<ColourRun> out;
   for (; x < r.deviceWidth() && y < r.deviceHeight(); x += dx, y += dy) {
-    const std::uint32_t c = r.data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.deviceWidth()) + static_cast<std::size_t>(x)];
+    const std::uint32_t c =
+        r.data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.deviceWidth()) + static_cast<std::size_t>(x)];
     const int at = dx != 0 ? x : y;
     if (!out.empty() && out.back().colour == c) {
       ++out.back().length;
@@ -155,7 +156,9 @@ std::vector<ColourRun> runs(const Raster& r, int x, int y, int dx, int dy) {
   return out;
 }
 
-constexpr std::uint32_t argbOf(Color c) { return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+constexpr std::uint32_t argbOf(Color c) {
+  return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
 
 // The board drawn by the game on a canvas at a screen's scale: every grid line, frame side and
 // ring side of one width, cells within one device pixel of each other, and a device pixel of a
@@ -201,8 +204,8 @@ TEST_F(RenderTest, OnScaledScreensLinesFramesAndRingsAreEvenAndCellsAlmostEqual)
       EXPECT_LE(largest - smallest, 1) << "cells of " << smallest << " and " << largest << " device pixels";
       // Cell (3, 5): black, a white ring side, grey, a white ring side, black.
       const int before = across ? 4 : 2;  // the grid line before the cell
-      const auto ring =
-          std::find_if(line.begin(), line.end(), [&](const ColourRun& run) { return run.start == black[before].start; });
+      const auto ring = std::find_if(line.begin(), line.end(),
+                                     [&](const ColourRun& run) { return run.start == black[before].start; });
       ASSERT_TRUE(ring + 4 < line.end());
       EXPECT_EQ(ring[1].colour, argbOf(kWhite));
       EXPECT_EQ(ring[1].length, width);
@@ -212,7 +215,8 @@ TEST_F(RenderTest, OnScaledScreensLinesFramesAndRingsAreEvenAndCellsAlmostEqual)
     }
     // The frame of (7, 2), through the middle of its row: both sides one line wide.
     const auto line = runs(r, 0, r.deviceY(195), 1, 0);
-    const auto frame = std::find_if(line.begin(), line.end(), [](const ColourRun& run) { return run.colour == argbOf(kFrame); });
+    const auto frame =
+        std::find_if(line.begin(), line.end(), [](const ColourRun& run) { return run.colour == argbOf(kFrame); });
     ASSERT_TRUE(frame + 2 < line.end());
     EXPECT_EQ(frame->start, r.deviceX(31));
     EXPECT_EQ(frame[0].length, frame[2].length);

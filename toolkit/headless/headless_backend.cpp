@@ -72,7 +72,8 @@ std::vector<bool> HeadlessBackend::openMenu(Window& window, std::size_t index) {
   std::vector<bool> shown;
   if (window.menuBar == nullptr || index >= window.menuBar->children.size()) return shown;
   toolkit::menuOpening(window);
-  for (const auto& item : window.menuBar->children[index]->children) shown.push_back(toolkit::menuItemShownEnabled(*item));
+  for (const auto& item : window.menuBar->children[index]->children)
+    shown.push_back(toolkit::menuItemShownEnabled(*item));
   return shown;
 }
 

@@ -57,11 +57,11 @@ class HeadlessBackend final : public Backend {
   std::deque<Page> pages;  // a deque, so that a page stays put while it is drawn
 
   // ---- Scripted answers, taken in order ----
-  std::deque<int> msgBoxAnswers;                           // for messages with a buttons code
-  std::deque<std::optional<int>> numberAnswers;            // a number, or nothing for Cancel
-  std::deque<std::optional<std::string>> fileAnswers;      // a path, or nothing for Cancel
+  std::deque<int> msgBoxAnswers;                            // for messages with a buttons code
+  std::deque<std::optional<int>> numberAnswers;             // a number, or nothing for Cancel
+  std::deque<std::optional<std::string>> fileAnswers;       // a path, or nothing for Cancel
   std::deque<std::optional<std::string>> pageSetupAnswers;  // new settings text, or Cancel
-  std::deque<bool> printAnswers;                           // true prints, false cancels
+  std::deque<bool> printAnswers;                            // true prints, false cancels
   // Called while a modal message is open (after it is recorded), as a user would act then.
   std::function<void()> duringMessage;
   // Called from the yield point, as input that the user gives while the game works arrives

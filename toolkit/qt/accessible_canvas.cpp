@@ -22,13 +22,18 @@ const AccessibleGrid* gridOf(CanvasWidget* widget) {
   return toolkit::accessibleGridOf(*widget->canvas());
 }
 
-int cellCount(const AccessibleGrid* grid) { return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid->rows * grid->columns : 0; }
+int cellCount(const AccessibleGrid* grid) {
+  return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid->rows * grid->columns : 0;
+}
 
 class CanvasTable;
 
-class CanvasCell final : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+class CanvasCell final : public QAccessibleInterface,
+                         public QAccessibleTableCellInterface,
+                         public QAccessibleActionInterface {
  public:
-  CanvasCell(CanvasWidget* widget, QAccessibleInterface* table, int index) : widget_(widget), table_(table), index_(index) {}
+  CanvasCell(CanvasWidget* widget, QAccessibleInterface* table, int index)
+      : widget_(widget), table_(table), index_(index) {}
 
   bool isValid() const override { return index_ < cellCount(gridOf(widget_.data())); }
   QObject* object() const override { return nullptr; }
@@ -76,7 +81,8 @@ class CanvasCell final : public QAccessibleInterface, public QAccessibleTableCel
   // ---- Table cell ----
   bool isSelected() const override {
     const AccessibleGrid* grid = gridOf(widget_.data());
-    return grid != nullptr && grid->current.focusRow == rowIndex() + 1 && grid->current.focusColumn == columnIndex() + 1;
+    return grid != nullptr && grid->current.focusRow == rowIndex() + 1 &&
+           grid->current.focusColumn == columnIndex() + 1;
   }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -132,7 +138,9 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     return QAccessibleWidget::text(t);
   }
   // A canvas without a grid is a picture with nothing to read.
-  QAccessible::Role role() const override { return gridOf(canvas_) != nullptr ? QAccessible::Table : QAccessible::Canvas; }
+  QAccessible::Role role() const override {
+    return gridOf(canvas_) != nullptr ? QAccessible::Table : QAccessible::Canvas;
+  }
   int childCount() const override { return cellCount(gridOf(canvas_)); }
   QAccessibleInterface* child(int index) const override {
     const int count = childCount();
@@ -142,7 +150,8 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
       cells_.assign(static_cast<std::size_t>(count), 0);
     }
     QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new CanvasCell(canvas_, const_cast<CanvasTable*>(this), index));
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(new CanvasCell(canvas_, const_cast<CanvasTable*>(this), index));
     return QAccessible::accessibleInterface(id);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -163,7 +172,8 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
   }
   QAccessibleInterface* focusChild() const override { return focusedCell(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface && gridOf(canvas_) != nullptr) return static_cast<QAccessibleTableInterface*>(this);
+    if (type == QAccessible::TableInterface && gridOf(canvas_) != nullptr)
+      return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 

@@ -50,7 +50,8 @@ std::optional<QPoint> CanvasWidget::deviceOrigin(const QPointF& deviceOffset) co
   const Raster* raster = canvas_ ? canvas_->raster() : nullptr;
   if (raster == nullptr || std::abs(devicePixelRatioF() - raster->scale()) > 1e-3) return std::nullopt;
   // The device pixel where the widget begins, which a fractional scale may put inside a pixel.
-  return QPoint(static_cast<int>(std::floor(deviceOffset.x() + 0.5)), static_cast<int>(std::floor(deviceOffset.y() + 0.5)));
+  return QPoint(static_cast<int>(std::floor(deviceOffset.x() + 0.5)),
+                static_cast<int>(std::floor(deviceOffset.y() + 0.5)));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
@@ -115,7 +116,8 @@ QPoint CanvasWidget::canvasPoint(QPointF pos) const {
     // a whole device pixel may arrive a rounding error below it.
     const double x = pos.x() * ratio + offset.x() - origin->x();
     const double y = pos.y() * ratio + offset.y() - origin->y();
-    return QPoint(raster->logicalX(static_cast<int>(std::floor(x + 1e-3))), raster->logicalY(static_cast<int>(std::floor(y + 1e-3))));
+    return QPoint(raster->logicalX(static_cast<int>(std::floor(x + 1e-3))),
+                  raster->logicalY(static_cast<int>(std::floor(y + 1e-3))));
   }
   return QPoint(std::clamp(static_cast<int>(std::floor(pos.x())), 0, std::max(width() - 1, 0)),
                 std::clamp(static_cast<int>(std::floor(pos.y())), 0, std::max(height() - 1, 0)));

@@ -13,7 +13,7 @@ bool isSet(const char* name) {
 }
 
 // Platforms that draw into memory or straight onto the hardware, without a display server.
-constexpr std::array<std::string_view, 8> kServerless{"offscreen", "minimal", "minimalegl", "vnc",
+constexpr std::array<std::string_view, 8> kServerless{"offscreen", "minimal", "minimalegl",   "vnc",
                                                       "eglfs",     "linuxfb", "vkkhrdisplay", "direct2d"};
 
 }  // namespace
@@ -33,5 +33,6 @@ std::optional<std::string> missingDisplayMessage(std::string_view program) {
   return prog +
          ": Kein Bildschirm erreichbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt). Das Spiel "
          "braucht eine grafische Oberfläche; ohne sie starten Sie es in einem virtuellen Bildschirm: "
-         "xvfb-run -a " + prog;
+         "xvfb-run -a " +
+         prog;
 }

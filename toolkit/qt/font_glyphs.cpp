@@ -15,7 +15,8 @@ namespace {
 constexpr int kDigitMaxHeight = 12;
 
 QFont boardFont() {
-  QFont font(QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans") : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  QFont font(QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans")
+                                                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   font.setStyleHint(QFont::SansSerif);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap));
   return font;

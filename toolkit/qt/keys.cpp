@@ -18,15 +18,23 @@ KeyMeaning translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
     return m;
   };
   switch (key) {
-    case Qt::Key_Escape: return code(key_code::kEscape);
-    case Qt::Key_Left: return code(key_code::kLeft);
-    case Qt::Key_Right: return code(key_code::kRight);
-    case Qt::Key_Up: return code(key_code::kUp);
-    case Qt::Key_Down: return code(key_code::kDown);
-    case Qt::Key_Tab: return code(key_code::kTab);
+    case Qt::Key_Escape:
+      return code(key_code::kEscape);
+    case Qt::Key_Left:
+      return code(key_code::kLeft);
+    case Qt::Key_Right:
+      return code(key_code::kRight);
+    case Qt::Key_Up:
+      return code(key_code::kUp);
+    case Qt::Key_Down:
+      return code(key_code::kDown);
+    case Qt::Key_Tab:
+      return code(key_code::kTab);
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: return code(key_code::kBackspace);
-    default: break;
+    case Qt::Key_Delete:
+      return code(key_code::kBackspace);
+    default:
+      break;
   }
   // Control characters (Return gives "\r", Shift+Tab "\x19") are no text for the window.
   if (text.isEmpty()) return m;

@@ -26,7 +26,8 @@ void onSignal(int) {
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 std::uint32_t atom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
   if (reply == nullptr) return 0;
   const std::uint32_t value = reply->atom;

@@ -74,7 +74,8 @@ std::string pageLayoutToText(const QPageLayout& layout) {
 
 std::optional<QPageLayout> pageLayoutFromText(const std::string& text) {
   const QStringList fields = QString::fromStdString(text).split(';');
-  static const std::array<const char*, 7> kKeys{"size", "width", "height", "sizeUnits", "orientation", "units", "margins"};
+  static const std::array<const char*, 7> kKeys{"size",        "width", "height", "sizeUnits",
+                                                "orientation", "units", "margins"};
   if (fields.size() != static_cast<qsizetype>(kKeys.size())) return std::nullopt;
   std::array<QString, 7> v;
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
@@ -98,8 +99,8 @@ std::optional<QPageLayout> pageLayoutFromText(const std::string& text) {
   QPageSize size;
   if (v[0] == "Custom") {
     if (*width <= 0 || *height <= 0) return std::nullopt;
-    size = QPageSize(QSizeF(*width, *height), static_cast<QPageSize::Unit>(*sizeUnits), QString(),
-                     QPageSize::ExactMatch);
+    size =
+        QPageSize(QSizeF(*width, *height), static_cast<QPageSize::Unit>(*sizeUnits), QString(), QPageSize::ExactMatch);
   } else if (const auto id = sizeIdOf(v[0])) {
     size = QPageSize(*id);
   } else {

@@ -74,9 +74,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     return;
   }
   // Qt has already said which display it tried; one line of advice follows.
-  std::fputs("bsudoku: Der Bildschirm ist nicht erreichbar. Das Spiel braucht eine grafische Oberfläche; "
-             "ohne sie starten Sie es in einem virtuellen Bildschirm: xvfb-run -a bsudoku\n",
-             stderr);
+  std::fputs(
+      "bsudoku: Der Bildschirm ist nicht erreichbar. Das Spiel braucht eine grafische Oberfläche; "
+      "ohne sie starten Sie es in einem virtuellen Bildschirm: xvfb-run -a bsudoku\n",
+      stderr);
   std::_Exit(1);
 }
 
@@ -157,7 +158,9 @@ QtBackend::~QtBackend() {
 
 std::unique_ptr<Backend> makeQtBackend(int& argc, char** argv) { return std::make_unique<QtBackend>(argc, argv); }
 
-std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window) { return std::make_unique<QtWindowPeer>(*this, window); }
+std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window) {
+  return std::make_unique<QtWindowPeer>(*this, window);
+}
 
 void QtBackend::prepareCanvas(Canvas& canvas) {
   // The screen's own device pixels, whole or fractional per logical pixel: the raster draws
@@ -279,11 +282,20 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
   const auto& choices = kSets[static_cast<std::size_t>(std::clamp(buttons & 0xF, 0, 5))];
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (buttons & 0x70) {
-    case 16: icon = QMessageBox::Critical; break;
-    case 32: icon = QMessageBox::Question; break;
-    case 48: icon = QMessageBox::Warning; break;
-    case 64: icon = QMessageBox::Information; break;
-    default: break;
+    case 16:
+      icon = QMessageBox::Critical;
+      break;
+    case 32:
+      icon = QMessageBox::Question;
+      break;
+    case 48:
+      icon = QMessageBox::Warning;
+      break;
+    case 64:
+      icon = QMessageBox::Information;
+      break;
+    default:
+      break;
   }
   QMessageBox box(icon, qstr(title), qstr(text), QMessageBox::NoButton, dialogParent());
   for (const Choice& c : choices) box.addButton(c.button);

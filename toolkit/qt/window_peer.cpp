@@ -270,8 +270,12 @@ void QtWindowPeer::controlChanged(Control& control) {
   w->setEnabled(control.enabled);
   if (const QString name = qstr(control.accessibleName); w->accessibleName() != name) w->setAccessibleName(name);
   switch (control.kind()) {
-    case ControlKind::Canvas: static_cast<CanvasWidget*>(w)->showHelpTag(); return;
-    case ControlKind::BevelButton: static_cast<QPushButton*>(w)->setText(qstr(static_cast<BevelButton&>(control).caption)); break;
+    case ControlKind::Canvas:
+      static_cast<CanvasWidget*>(w)->showHelpTag();
+      return;
+    case ControlKind::BevelButton:
+      static_cast<QPushButton*>(w)->setText(qstr(static_cast<BevelButton&>(control).caption));
+      break;
     case ControlKind::EditField: {
       const std::string& text = static_cast<EditField&>(control).text;
       if (auto* view = qobject_cast<QPlainTextEdit*>(w)) {
@@ -281,7 +285,9 @@ void QtWindowPeer::controlChanged(Control& control) {
       }
       break;
     }
-    case ControlKind::StaticText: static_cast<QLabel*>(w)->setText(lines(static_cast<StaticText&>(control).text)); break;
+    case ControlKind::StaticText:
+      static_cast<QLabel*>(w)->setText(lines(static_cast<StaticText&>(control).text));
+      break;
   }
   w->setToolTip(qstr(control.helpTag));
 }
@@ -305,7 +311,8 @@ bool QtWindowPeer::present(bool immediately) {
 }
 
 void QtWindowPeer::accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) {
-  if (auto* widget = static_cast<CanvasWidget*>(controlWidget(canvas))) accessible_canvas::announce(*widget, changedCells, focusMoved);
+  if (auto* widget = static_cast<CanvasWidget*>(controlWidget(canvas)))
+    accessible_canvas::announce(*widget, changedCells, focusMoved);
 }
 
 // ---- Menus ----------------------------------------------------------------------------------
@@ -414,7 +421,8 @@ void QtWindowPeer::menuChanged() { refreshMenuStates(); }
 void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool& handled) {
   const KeyMeaning m = translateKey(key, modifiers, text);
   switch (m.kind) {
-    case KeyMeaning::Kind::None: return;
+    case KeyMeaning::Kind::None:
+      return;
     case KeyMeaning::Kind::Key:
       handled = true;
       // Esc closes a window other than the main one, as it closes any dialog.
