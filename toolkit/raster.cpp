@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t argb(Color c) {
-  return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-}
-
 // Decodes one UTF-8 sequence at text[i] and advances i; a malformed byte stands for itself.
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(text[i++]);

@@ -60,6 +60,11 @@ class Raster final : public Surface {
   int logicalX(int x) const;
   int logicalY(int y) const;
 
+  // A colour as one device pixel of the buffer: 0xFFRRGGBB.
+  static constexpr std::uint32_t argb(Color c) {
+    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+  }
+
   // Device pixels, row by row, each 0xFFRRGGBB (the layout of QImage::Format_RGB32), with
   // everything drawn so far rasterised.
   const std::uint32_t* data() const {

@@ -79,10 +79,7 @@ bool runStoppable(const std::function<void()>& work) {
       s.stoppable = true;
       s.stop = false;
     }
-    ~Scope() {
-      s.stoppable = false;
-      s.stop = false;
-    }
+    ~Scope() { endStoppable(); }
   } scope(s);
   try {
     work();

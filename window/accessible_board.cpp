@@ -27,17 +27,16 @@ enum class Role { None, Typed, Forced, Solver, Plain };
 Role shownRole(const Raster& raster, Color plain, int x0, int y0) {
   const board::Rect inner = board::innerArea(x0, y0);
   const std::uint32_t* pixels = raster.data();
-  const auto argb = [](Color c) { return 0xFF000000U | (unsigned{c.r} << 16) | (unsigned{c.g} << 8) | c.b; };
-  const std::uint32_t background = argb(board::kCellBackground);
+  const std::uint32_t background = Raster::argb(board::kCellBackground);
   const auto width = static_cast<std::size_t>(raster.deviceWidth());
   for (int y = raster.deviceY(inner.y); y < raster.deviceY(inner.y + inner.height); ++y) {
     for (int x = raster.deviceX(inner.x); x < raster.deviceX(inner.x + inner.width); ++x) {
       const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
       if (p == background) continue;
-      if (p == argb(board::kTypedDigit)) return Role::Typed;
-      if (p == argb(board::kForcedDigit)) return Role::Forced;
-      if (p == argb(board::kSolverDigit)) return Role::Solver;
-      if (p == argb(plain) || p == argb(board::kGrid)) return Role::Plain;
+      if (p == Raster::argb(board::kTypedDigit)) return Role::Typed;
+      if (p == Raster::argb(board::kForcedDigit)) return Role::Forced;
+      if (p == Raster::argb(board::kSolverDigit)) return Role::Solver;
+      if (p == Raster::argb(plain) || p == Raster::argb(board::kGrid)) return Role::Plain;
     }
   }
   return Role::None;

@@ -25,12 +25,7 @@ TEST_F(FilesAndSolver, SaveThroughTheDialogAndLoadItBackIntoANewGame) {
   const std::string started = waitForCells([](const std::string& c) { return c.find('g') != std::string::npos; });
 
   const std::string path = app->home() + "/Mein Spiel.BSUD";
-  keys("ctrl+s");
-  const unsigned long save = app->waitForWindow("Speichern Sie Ihr Spiel ...");
-  ASSERT_NE(save, 0u) << "no save dialog";
-  app->keys(save, "ctrl+a");
-  app->type(save, path);
-  answer(save, "Return");
+  ASSERT_NO_FATAL_FAILURE(chooseFile("ctrl+s", "Speichern Sie Ihr Spiel ...", path));
   ASSERT_TRUE(waitFor([&] { return readFile(path).size() == 99; }, 10)) << "no game file of 99 bytes";
   // The start position: the givens and the forced cells, each row behind its pad "0".
   std::string expected = kSolution;
@@ -43,12 +38,7 @@ TEST_F(FilesAndSolver, SaveThroughTheDialogAndLoadItBackIntoANewGame) {
   answer(box, "Tab space");
   ASSERT_EQ(waitForCells(std::string(81, '.')), std::string(81, '.'));
 
-  keys("ctrl+o");
-  const unsigned long open = app->waitForWindow("Wähle eine BSUD-Datei");
-  ASSERT_NE(open, 0u) << "no open dialog";
-  app->keys(open, "ctrl+a");
-  app->type(open, path);
-  answer(open, "Return");
+  ASSERT_NO_FATAL_FAILURE(chooseFile("ctrl+o", "Wähle eine BSUD-Datei", path));
   // Loaded: the saved cells are all givens now, in black, and nothing more is forced.
   const std::string loaded = recolour(started, "g", 'k');
   EXPECT_EQ(waitForCells(loaded), loaded);

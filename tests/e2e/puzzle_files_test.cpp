@@ -57,14 +57,7 @@ class PuzzleFiles : public Session {
     EXPECT_EQ(waitForCells(givensShown(kSparse)), givensShown(kSparse));
     EXPECT_EQ(digitsDiffer(shot(), digitsOf(kSparse)), std::nullopt);
   }
-  void chooseInLaden(const std::string& path) {
-    keys("ctrl+o");
-    const unsigned long open = app->waitForWindow("Wähle eine BSUD-Datei");
-    ASSERT_NE(open, 0u) << "no open dialog";
-    app->keys(open, "ctrl+a");
-    app->type(open, path);
-    answer(open, "Return");
-  }
+  void chooseInLaden(const std::string& path) { chooseFile("ctrl+o", "Wähle eine BSUD-Datei", path); }
 };
 
 TEST_F(PuzzleFiles, ALineOnTheCommandLine) {

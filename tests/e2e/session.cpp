@@ -130,6 +130,16 @@ void Session::answer(unsigned long box, const std::string& keyList) const {
   EXPECT_TRUE(app->waitUntilGone(box)) << "the message box stayed after " << keyList;
 }
 
+void Session::chooseFile(const std::string& commandKeys, const std::string& dialogTitle,
+                         const std::string& path) const {
+  keys(commandKeys);
+  const unsigned long dialog = app->waitForWindow(dialogTitle);
+  ASSERT_NE(dialog, 0u) << "no dialog \"" << dialogTitle << "\"";
+  app->keys(dialog, "ctrl+a");
+  app->type(dialog, path);
+  answer(dialog, "Return");
+}
+
 void Session::typePuzzle(const std::string& cells) const {
   std::string list;
   for (std::size_t i = 0; i < cells.size(); ++i) {

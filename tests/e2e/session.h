@@ -49,6 +49,9 @@ class Session : public ::testing::Test {
   unsigned long waitForDialog(double seconds = 20) const { return app->waitForOtherWindow(window, seconds); }
   // Answers the message box with a key list and waits for it to go.
   void answer(unsigned long box, const std::string& keyList) const;
+  // Opens the file dialog with the command's keys ("ctrl+s", "ctrl+o"), waits for it by its
+  // title, types the path over its name and confirms it.
+  void chooseFile(const std::string& commandKeys, const std::string& dialogTitle, const std::string& path) const;
   // Types the puzzle's givens cell by cell, Tab moving on in reading order.
   void typePuzzle(const std::string& cells) const;
 

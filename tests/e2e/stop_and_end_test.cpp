@@ -59,12 +59,7 @@ TEST_F(StopAndEnd, EscStopsLoesenAndTheGameIsAsBefore) {
 
   // The game is the one of before: a save writes its grid.
   const std::string path = app->home() + "/danach.BSUD";
-  keys("ctrl+s");
-  const unsigned long save = app->waitForWindow("Speichern Sie Ihr Spiel ...");
-  ASSERT_NE(save, 0u) << "no save dialog";
-  app->keys(save, "ctrl+a");
-  app->type(save, path);
-  answer(save, "Return");
+  ASSERT_NO_FATAL_FAILURE(chooseFile("ctrl+s", "Speichern Sie Ihr Spiel ...", path));
   ASSERT_TRUE(waitFor([&] { return readFile(path).size() == 99; }, 10)) << "no game file of 99 bytes";
   EXPECT_EQ(readFile(path), gameFile(kHopeless));
 }
