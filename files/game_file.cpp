@@ -166,8 +166,12 @@ void Fenster1::load_game_file(const FolderItem& file) {
   }
   edit_mode = false;
   controlEnabledSetter(RuntimeControlReference(this, control_name::kStartButton), true);
-  // A trial tested before the load belongs to the old game: taking it now would log a move
-  // that is not on the board.
-  controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
+  // A trial in progress belongs to the old game: its digit, tested or not, would land on the
+  // new grid, and taking it would log a move that is not on the board. It ends with the old
+  // game: no cell selected, no digit and no trial button enabled.
+  glob_z = 0;
+  glob_s = 0;
+  glob_probe = 0;
+  activate_beavels("");
   first_move();
 }

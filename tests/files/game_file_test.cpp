@@ -140,21 +140,51 @@ TEST_F(GameFileTest, SavedGameLoadsBackAndPlayStartsAtOnce) {
   EXPECT_EQ(editTextGetter(control("EditField1")), "1. Zug\r") << "the old log lines stay";
 }
 
-TEST_F(GameFileTest, TrialTestedBeforeALoadCannotBeTakenAfterIt) {
-  startGame();
-  const std::string file = path("Bsudoku.BSUD");
-  save(file);
-  win().Canvas1_MouseDown(65, 5);  // row 1, column 3: an open cell
-  int digit = 1;
-  while (digit <= 9 && !enabled("BevelButton" + std::to_string(digit))) ++digit;
-  ASSERT_LE(digit, 9);
-  win().put_probe_into_field(digit);
-  win().BevelButton10_Action();
-  ASSERT_TRUE(enabled("BevelButton11"));
+// A trial in progress, shown or tested, ends with the game it was tried in, whichever way the
+// next puzzle comes in: nothing of it reaches the new grid, its log or the file saved next.
+TEST_F(GameFileTest, ALoadEndsATrialInProgress) {
+  // Row 1 holds 1, 2 and 3 nowhere but in the trial: a trial of 1 in column 2 would repeat the
+  // 1 that the second puzzle has in column 1.
+  const std::string first = path("linie.txt");
+  writeFile(first, std::string(81, '.') + "\n");
+  const std::string second = path("zweites.txt");
+  writeFile(second, "1.9.2" + std::string(76, '.') + "\n");
+  enum class Way { Laden, Drop };
+  for (const Way way : {Way::Laden, Way::Drop}) {
+    for (const bool tested : {false, true}) {
+      SCOPED_TRACE(std::string(way == Way::Laden ? "Laden" : "drop") + (tested ? ", tested trial" : ", trial shown"));
+      load(first);
+      win().Canvas1_MouseDown(30 + 15, 15);  // row 1, column 2
+      toolkit::dispatchAction(*control("BevelButton1"));
+      if (tested) toolkit::dispatchAction(*control("BevelButton10"));
+      ASSERT_TRUE(enabled("BevelButton12"));
 
-  load(file);
-  EXPECT_FALSE(enabled("BevelButton11")) << "Nehmen would log the old game's trial as a move";
-  EXPECT_EQ(win().Undo_Counter, 1);
+      if (way == Way::Laden) {
+        load(second);
+      } else {
+        toolkit::dispatchDropObject(win(), second);
+      }
+      EXPECT_EQ(win().org[1], "0109020000");
+      EXPECT_EQ(win().feld, win().org);
+      EXPECT_EQ(win().glob_z, 0);
+      EXPECT_EQ(win().glob_s, 0);
+      for (int b = 1; b <= 13; ++b) {
+        if (b == 13) continue;  // the debug panel's button is not the game's
+        EXPECT_FALSE(enabled("BevelButton" + std::to_string(b))) << "BevelButton" << b;
+      }
+      // What a user may still press changes nothing, and the saved game is the loaded puzzle.
+      toolkit::dispatchAction(*control("BevelButton10"));
+      toolkit::dispatchAction(*control("BevelButton11"));
+      EXPECT_EQ(win().org[1], "0109020000");
+      EXPECT_EQ(win().feld, win().org);
+      EXPECT_EQ(editTextGetter(control("EditField1")), "");
+      const std::string saved = path("gespeichert.BSUD");
+      save(saved);
+      EXPECT_EQ(readFile(saved), orgRows(win()));
+      EXPECT_TRUE(backend().messages.empty()) << backend().messages.front().text;
+      backend().messages.clear();
+    }
+  }
 }
 
 TEST_F(GameFileTest, GivensSavedInEntryModeAreCompletedOnLoad) {
