@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "model/board.h"
@@ -170,19 +171,26 @@ void Fenster1::brute_start() {
   brute_painted.fill(std::string());
   brute_paintedAll = false;
   // The user may stop the search (Esc). It works on its own copies, so feld, org, the history,
-  // the log and the selection are as they were; the buttons are set back and the board is
-  // repainted from the game, with the selection's frame and an untested trial digit.
+  // the log and the selection are as they were; the buttons are set back and the board shows
+  // what it showed before: its digits in the colours they had, the selection's frame and an
+  // untested trial digit.
+  Control* boardCanvas = RuntimeControlReference(this, control_name::kBoard);
+  const std::optional<Raster> boardBefore = canvasPictureGetter(boardCanvas);
   if (toolkit::runStoppable([&] { brute_recursion(candidates, 1, grid); })) return;
   for (std::size_t k = 0; k < enabledBefore.size(); ++k) {
     controlEnabledSetter(RuntimeControlReference(this, kButtonsOfTheSearch[k]), enabledBefore[k]);
   }
-  draw_numbers();
-  // The selected cell is framed in entry mode, and in play while it offers digits or holds a
-  // trial; a selection left over from before a load or a Start shows no frame.
-  const bool framed = edit_mode || std::find(enabledBefore.begin(), enabledBefore.end(), true) != enabledBefore.end();
-  if (framed && glob_z >= 1 && glob_z <= 9 && glob_s >= 1 && glob_s <= 9) {
-    mark_square(glob_z, glob_s);
-    if (enabledBefore[kTestButtonIndex]) put_probe_into_field(glob_probe);
+  if (!boardBefore || !canvasPictureSetter(boardCanvas, *boardBefore)) {
+    // The board was remade meanwhile (the window moved to a screen of another scale): it is
+    // repainted from the game. The selected cell is framed in entry mode, and in play while it
+    // offers digits or holds a trial; a selection left over from before a load or a Start
+    // shows no frame.
+    draw_numbers();
+    const bool framed = edit_mode || std::find(enabledBefore.begin(), enabledBefore.end(), true) != enabledBefore.end();
+    if (framed && glob_z >= 1 && glob_z <= 9 && glob_s >= 1 && glob_s <= 9) {
+      mark_square(glob_z, glob_s);
+      if (enabledBefore[kTestButtonIndex]) put_probe_into_field(glob_probe);
+    }
   }
   WindowForceUpdateFrontBuffer(this);
 }

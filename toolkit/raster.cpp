@@ -95,6 +95,14 @@ Color Raster::pixel(int x, int y) const {
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
+bool Raster::restore(const Raster& copy) {
+  if (copy.width_ != width_ || copy.height_ != height_ || copy.edgeX_ != edgeX_ || copy.edgeY_ != edgeY_) return false;
+  // The copy's record goes with its pixels: what it had not yet rasterised lands as it would have.
+  *this = copy;
+  dirty_ = true;
+  return true;
+}
+
 void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {
   if (!glyphs) return;
   settle();  // recorded text is drawn with the glyphs it was laid out with

@@ -481,7 +481,8 @@ class StopTest : public SolverTest {
 
 TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
   // In play, after a taken move, with a cell selected and an untested trial digit in it; and in
-  // entry mode, with its frame.
+  // entry mode, with its frame. The board shows its digits in the colours they had, blue, green
+  // and black, not as a repaint of the grid would.
   for (const bool entry : {false, true}) {
     SetUp();
     win().flag_bruteSolved = true;
@@ -496,8 +497,7 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
       toolkit::dispatchAction(*control("BevelButton10"));
       toolkit::dispatchAction(*control("BevelButton11"));
       ASSERT_EQ(win().Undo_Counter, 2);
-      // The second click repaints the board as the game does when a selection moves.
-      win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
+      // The move's digit stays blue and its forced cells green on the board.
       win().Canvas1_MouseDown(4 * 30 + 15, 4 * 30 + 15);
       toolkit::dispatchAction(*control("BevelButton7"));
       ASSERT_TRUE(enabled("BevelButton10"));
@@ -508,11 +508,11 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
       for (const char k : {key_code::kDown, key_code::kRight, key_code::kRight}) {
         toolkit::dispatchKeyDown(win(), std::string(1, k));
       }
-      // The board as the game repaints it, without the white traces of earlier frames.
-      win().draw_numbers();
-      win().mark_square(win().glob_z, win().glob_s);
+      // The givens stay blue, as they were typed.
     }
     const GameState before = state();
+    ASSERT_NE(std::count(before.board.begin(), before.board.end(), Raster::argb(board::kTypedDigit)), 0)
+        << "no blue digit on the board";
     // Thousands of repaints into the search, far from its end.
     EXPECT_EQ(solveAndPressEscape(200), 200) << "entry " << entry;
     EXPECT_EQ(differences(state(), before), "") << "entry " << entry;
