@@ -133,48 +133,53 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // A line between the bands of a framed grid (or above or below it): "-" and "+", perhaps with
-// "|" at its ends. A line of "-" and "|" without "+" is a row whose empty cells are "-".
+// "|" at its ends. A line of "-" (and "|") without "+" is a row whose empty cells are "-" when it
+// has a row's count of them, 9 or 81; any other count of them frames a grid.
 bool isFrameLine(std::string_view text) {
-  bool plus = false, bar = false;
+  bool plus = false;
+  std::size_t dashes = 0;
   for (char c : text) {
     if (c == '+') {
       plus = true;
-    } else if (c == '|') {
-      bar = true;
-    } else if (c != '-' && !isBlank(c)) {
+    } else if (c == '-') {
+      ++dashes;
+    } else if (c != '|' && !isBlank(c)) {
       return false;
     }
   }
-  return plus || !bar;
+  return plus || (dashes != 9 && dashes != 81);
 }
 
 // The plain-text forms, line by line: each line that holds cells is checked as it comes, against
 // the shape the first one sets (81 cells: one puzzle per line; 9 cells: one grid of 9 lines).
+// Each line is read by its own shape: "|" separates cells wherever it stands, and lines that
+// frame a grid are passed over only where a grid may stand; in a collection they are refused.
 std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
   if (cut) {
     return "die Datei ist größer als " + Str(static_cast<long>(kReadBytes >> 20)) + " MiB und keine Spieldatei" +
            kFormsRule;
   }
   const auto comment = [](std::string_view text) { return text.empty() || text.front() == '#'; };
-  bool framed = false;
-  Line line;
-  for (Lines lines(bytes, cut); !framed && lines.next(line);) {
-    const std::string_view text = trimmed(line.text);
-    framed = !comment(text) && text.find('|') != std::string_view::npos;
-  }
-
   Puzzles puzzles;
   std::string grid;       // the rows of a 9 × 9 grid read so far
   std::size_t width = 0;  // the cells of the first line that holds cells
   long firstLine = 0;
+  long firstFrame = 0;  // the first frame line passed over while no line set the shape
+  Line line;
   for (Lines lines(bytes, cut); lines.next(line);) {
     const std::string_view text = trimmed(line.text);
-    if (comment(text) || (framed && isFrameLine(text))) continue;
+    if (comment(text)) continue;
+    if (width != 81 && isFrameLine(text)) {
+      if (firstFrame == 0) firstFrame = line.number;
+      continue;
+    }
     std::string cells;
     char empty = 0;  // the line's character for an empty cell, once one is seen
     for (std::size_t i = 0; i < line.text.size(); ++i) {
       const char c = line.text[i];
-      if (isBlank(c) || (framed && c == '|')) continue;
+      // After a puzzle's 81 cells, a blank begins a comment (a rating, a source).
+      if (isBlank(c) && cells.size() == 81) break;
+      if (isBlank(c) || c == '|') continue;
       if (c >= '1' && c <= '9') {
         cells += c;
       } else if (kEmptyCells.find(c) != std::string_view::npos) {
@@ -194,6 +199,10 @@ std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
       width = cells.size();
       firstLine = line.number;
       if (width != 81 && width != 9) return where + " hat " + fields + kFormsRule;
+      if (width == 81 && firstFrame != 0) {
+        return "Zeile " + Str(firstFrame) +
+               " ist eine Trennlinie, doch die Datei ist eine Sammlung aus Zeilen zu 81 Feldern" + kFormsRule;
+      }
     }
     if (cells.size() != width) return where + " hat " + fields + " statt " + Str(static_cast<long>(width)) + kFormsRule;
     if (width == 81) {

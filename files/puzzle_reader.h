@@ -6,8 +6,11 @@
 //   - a grid of nine lines of nine cells, with "#" comment lines before it;
 //   - the same grid framed: "|" between the boxes, lines of "-" (or "-" and "+") between bands.
 // A cell is a digit 1 to 9, or "0", ".", "-", "*", "_" or "x" for an empty cell (one of them per
-// line: a collection may gather puzzles of several programs). Blanks around and between the cells, the kind of line end
-// and a UTF-8 byte-order mark at the start do not count.
+// line: a collection may gather puzzles of several programs). Blanks around and between the
+// cells, "|" between them, the kind of line end and a UTF-8 byte-order mark at the start do not
+// count; after a line's 81 cells, a blank begins a comment (a rating, a source). Each line is
+// read by its own shape: a line of 81 "-" is an empty puzzle, and a collection refuses a line
+// that frames a grid rather than pass over it.
 #pragma once
 
 #include <cstddef>

@@ -103,6 +103,9 @@ TEST_F(PuzzleFormsTest, EveryFormLoadsAsItsCommittedGrid) {
       {"81 cells, underscores", line('_') + "\n\n"},
       {"81 cells, x", line('x') + "\n"},
       {"81 cells after a byte-order mark", kBom + line() + "\r\n"},
+      {"81 cells, then blanks and a comment", line() + "  # schwer\n"},
+      {"81 cells, then a tab and a rating", line('0') + "\t3.7\r\n"},
+      {"81 cells with bars between the boxes", joined(framed(kGrid, ""), "")},
       {"grid with comments, CR LF", "#A Jemand\r\n#D schwer\r\n" + joined(kGrid, "\r\n", "\r\n")},
       {"grid with trailing blanks, LF, no last line end", joined(kGrid, "  \n")},
       {"grid of zeros, CR", joined(withEmpty(kGrid, '0'), "\r", "\r")},
@@ -149,6 +152,23 @@ TEST_F(PuzzleFormsTest, ACollectionAsksWhichPuzzleAndLoadsThatOne) {
   expectCommitted(kOther);
 }
 
+TEST_F(PuzzleFormsTest, EachLineOfACollectionIsReadByItsOwnShape) {
+  // Bars in one puzzle's line, an empty puzzle written with dashes, a comment with a bar: three
+  // puzzles, none dropped.
+  const std::string file = write("gemischt.sdm", joined(framed(kGrid, ""), "") + "\n" + std::string(81, '-') + "\n" +
+                                                     lineOf(kOther) + "\tQuelle: a|b\n");
+  startGame();
+  for (const int number : {2, 3, 1}) {
+    SCOPED_TRACE(number);
+    backend().numberAnswers.push_back(number);
+    load(file);
+    ASSERT_EQ(backend().numberQuestions.size(), 1u);
+    EXPECT_EQ(backend().numberQuestions[0].maximum, 3);
+    backend().numberQuestions.clear();
+    expectCommitted(number == 1 ? kRows : number == 2 ? std::vector<std::string>(9, "0000000000") : kOther);
+  }
+}
+
 TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChangeNothing) {
   std::vector<std::string> tenCells = kGrid, columnTwice = kGrid, boxTwice = kGrid;
   tenCells[2] += ".";
@@ -165,6 +185,11 @@ TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChange
       {"80 cells", line().substr(1) + "\n",
        "Zeile 1 hat 80 Felder; gelesen werden Spieldateien, Rätsel als eine Zeile aus 81 Feldern"},
       {"82 cells", line() + "3\n", "Zeile 1 hat 82 Felder;"},
+      {"81 cells running on into a comment", line() + "#3.7\n", "Zeile 1 enthält an Stelle 82 das Zeichen „#“"},
+      {"a frame line in a collection", line() + "\n---------+---------\n" + line() + "\n",
+       "Zeile 2 enthält an Stelle 10 das Zeichen „+“"},
+      {"a frame line before a collection", "-----------\n" + line() + "\n",
+       "Zeile 1 ist eine Trennlinie, doch die Datei ist eine Sammlung aus Zeilen zu 81 Feldern"},
       {"short puzzle in a collection", line() + "\n" + line().substr(0, 79) + "\n" + line() + "\n",
        "Zeile 2 hat 79 Felder statt 81"},
       {"a letter", with(line(), 4, 'a'), "Zeile 1 enthält an Stelle 5 das Zeichen „a“; gelesen werden"},
