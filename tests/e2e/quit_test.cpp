@@ -1,5 +1,6 @@
 // Ending the program from outside its own commands: a termination signal or the window
-// manager's close while a modal question is open, and a close or Ctrl+Q during a long search.
+// manager's close while a modal question is open (the game's own, or the save dialog's before
+// it replaces a file), and a close or Ctrl+Q during a long search.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <xcb/xcb.h>
@@ -7,6 +8,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "session.h"
 
@@ -74,6 +79,35 @@ class Quit : public Session {
     EXPECT_EQ(app->waitForExit(10), 0);
   }
 
+  // Qt's save dialog asks before it replaces a file. Ended from outside while that question is
+  // open, the program answers nothing: every file and folder stays as it was.
+  void quitWhileTheSaveDialogAsks(How how) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::filesystem::path games = app->home() + "/Spiele";
+    std::filesystem::create_directories(games / "Ordner");
+    std::ofstream(games / "alt.BSUD", std::ios::binary) << "alt";
+    std::ofstream(games / "Ordner" / "innen.txt", std::ios::binary) << "innen";
+    const auto listing = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(games)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = entry.is_directory() ? "/" : std::string(std::istreambuf_iterator<char>(in), {});
+      }
+      return files;
+    };
+    const auto before = listing();
+    keys("ctrl+s");
+    const unsigned long dialog = app->waitForWindow("Speichern Sie Ihr Spiel ...");
+    ASSERT_NE(dialog, 0u) << "no save dialog";
+    app->keys(dialog, "ctrl+a");
+    app->type(dialog, (games / "alt.BSUD").string());
+    app->keys(dialog, "Return");
+    ASSERT_TRUE(waitFor([&] { return app->windows().size() >= 3; }, 15)) << "no question whether to replace the file";
+    quit(how);
+    EXPECT_EQ(app->waitForExit(10), 0);
+    EXPECT_EQ(listing(), before);
+  }
+
   void quitDuringASearch(How how) {
     writeFile("langsam.BSUD", gameFile(kSlowPuzzle));
     AppOptions options;
@@ -94,6 +128,8 @@ class Quit : public Session {
 
 TEST_F(Quit, SignalWhileAModalQuestionIsOpen) { quitWhileTheQuestionIsOpen(How::Signal); }
 TEST_F(Quit, WindowCloseWhileAModalQuestionIsOpen) { quitWhileTheQuestionIsOpen(How::Close); }
+TEST_F(Quit, SignalWhileTheSaveDialogAsksToReplaceAFile) { quitWhileTheSaveDialogAsks(How::Signal); }
+TEST_F(Quit, WindowCloseWhileTheSaveDialogAsksToReplaceAFile) { quitWhileTheSaveDialogAsks(How::Close); }
 TEST_F(Quit, WindowCloseDuringALongSearch) { quitDuringASearch(How::Close); }
 TEST_F(Quit, CtrlQDuringALongSearch) { quitDuringASearch(How::CtrlQ); }
 

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIcon>
-#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,6 +23,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QWindow>
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@
 #include "toolkit/qt/accessible_canvas.h"
 #include "toolkit/qt/file_details.h"
 #include "toolkit/qt/font_glyphs.h"
+#include "toolkit/qt/number_dialog.h"
 #include "toolkit/qt/outside_quit.h"
 #include "toolkit/qt/page_layout_text.h"
 #include "toolkit/qt/print_job.h"
@@ -57,6 +59,19 @@ void widenForTitle(QMessageBox& box) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
+  }
+}
+
+// The detailed list of a file dialog gives the size, type and date columns the width of what
+// they show, and the name the rest: Qt's fixed widths cut them ("155…tes") at a scale of 1.
+void showDetailsWhole(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (details == nullptr) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column) {
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
 }
 
@@ -99,15 +114,19 @@ QIcon applicationIcon() {
 bool backendAlive = false;
 
 // When the display goes away, Qt's platform plugin ends the process with exit(). The exit
-// handlers would then destroy the runtime with its windows and this back end after objects they
-// still use, and the process would die of a crash with a core dump. Registered once the back end
-// has been built (and again when its loop starts), this handler runs before those objects are
-// destroyed and ends the process at once, with the code Qt chose, 1.
+// handlers would then destroy the objects made since the last handler was registered (the
+// game's window, the glyph cache) while this back end still uses them, and the process would
+// die of a crash with a core dump. This handler ends the process at once, with the code Qt
+// chose, 1. It must run before those objects are destroyed, so it is registered again each time
+// an event loop starts (the main loop and every modal dialog's): exit handlers run in the
+// reverse order of their registration.
 void endOnLostDisplay() {
   if (!backendAlive) return;
   std::fputs("bsudoku: Die Verbindung zum Bildschirm ist abgebrochen; das Spiel endet.\n", stderr);
   std::_Exit(1);
 }
+
+void endOnLostDisplayFirst() { std::atexit(endOnLostDisplay); }
 
 std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
   static std::map<double, std::shared_ptr<const GlyphSet>> cache;
@@ -142,7 +161,7 @@ QtBackend::QtBackend(int& argc, char** argv) {
                    [this] { presentAll(); });
   accessible_canvas::install();
   backendAlive = true;
-  std::atexit(endOnLostDisplay);
+  endOnLostDisplayFirst();
 }
 
 QtBackend::~QtBackend() {
@@ -191,8 +210,7 @@ void QtBackend::presentAll() {
 
 void QtBackend::run() {
   if (quitting_) return;
-  // Objects made since the back end was built are destroyed after this handler runs.
-  std::atexit(endOnLostDisplay);
+  endOnLostDisplayFirst();
   presentAll();
   QApplication::exec();
 }
@@ -213,22 +231,16 @@ void QtBackend::destroyWindowSoon(Window* window) {
   });
 }
 
-void QtBackend::closeModalDialogs() {
-  // Each close takes one dialog off the stack of modal windows; the bound keeps a dialog that
-  // refuses to close from holding the loop.
-  for (int i = 0; i < 16; ++i) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-      dialog->reject();
-    } else {
-      modal->close();
-    }
-  }
-}
-
 void QtBackend::quitFromOutside() {
-  closeModalDialogs();
+  if (QApplication::activeModalWidget() != nullptr) {
+    // A modal dialog is open: the game's own question, or one that Qt's file dialog asks
+    // ("… löschen?", "… ersetzen?"). Closing it would answer it: Qt acts on every answer but
+    // "Nein", and the game would go on with what the dialog returns. The run ends here instead,
+    // before anything acts on an answer. Nothing is lost by it: the game keeps nothing but the
+    // files the user saves, and a save in progress replaces its file only once it is complete.
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   toolkit::requestQuit();
 }
 
@@ -256,6 +268,7 @@ void QtBackend::beep() { QApplication::beep(); }
 void QtBackend::msgBox(const std::string& text) {
   if (toolkit::quitRequested()) return;  // the run is ending: no dialog may hold it up
   Window* main = toolkit::mainWindow();
+  endOnLostDisplayFirst();
   QMessageBox box(QMessageBox::Information, main ? qstr(main->title) : QString(), qstr(text), QMessageBox::Ok,
                   dialogParent());
   widenForTitle(box);
@@ -297,6 +310,7 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
     default:
       break;
   }
+  endOnLostDisplayFirst();
   QMessageBox box(icon, qstr(title), qstr(text), QMessageBox::NoButton, dialogParent());
   for (const Choice& c : choices) box.addButton(c.button);
   const std::size_t def = std::min<std::size_t>(static_cast<std::size_t>((buttons >> 8) & 3), choices.size() - 1);
@@ -313,16 +327,16 @@ bool QtBackend::accessibilityActive() const { return QAccessible::isActive(); }
 std::optional<int> QtBackend::askNumber(const std::string& text, int minimum, int maximum) {
   if (toolkit::quitRequested()) return std::nullopt;
   Window* main = toolkit::mainWindow();
-  bool ok = false;
-  const int n = QInputDialog::getInt(dialogParent(), main ? qstr(main->title) : QString(), qstr(text), minimum, minimum,
-                                     maximum, 1, &ok);
-  if (!ok) return std::nullopt;
-  return n;
+  endOnLostDisplayFirst();
+  NumberDialog dialog(dialogParent(), main ? qstr(main->title) : QString(), qstr(text), minimum, maximum);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.number();
 }
 
 void QtBackend::unhandledException(const std::string& what) {
   std::cerr << "bsudoku: Unerwarteter Fehler: " << what << '\n';
   Window* main = toolkit::mainWindow();
+  endOnLostDisplayFirst();
   QMessageBox::critical(dialogParent(), main ? qstr(main->title) : QString(),
                         "Ein unerwarteter Fehler ist aufgetreten:\n" + qstr(what));
 }
@@ -331,14 +345,22 @@ void QtBackend::unhandledException(const std::string& what) {
 
 std::optional<std::string> QtBackend::fileDialog(const FileDialogRequest& request) {
   if (toolkit::quitRequested()) return std::nullopt;
+  endOnLostDisplayFirst();
   QFileDialog dialog(dialogParent(), qstr(request.title));
-  // Qt's own dialog: the same everywhere, and it takes a typed path.
+  // Qt's own dialog: the same everywhere, and it takes a typed path. Read-only: opening takes a
+  // file and saving a name; no file or folder is deleted, renamed or made from a game.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::ReadOnly, true);
+  QStringList filters;
+  for (const std::string& filter : request.filters) filters << qstr(filter);
+  filters << QStringLiteral("Alle Dateien (*)");
+  dialog.setNameFilters(filters);
   const QString folder = qstr(request.initialFolder);
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
   if (!request.prompt.empty()) dialog.setLabelText(QFileDialog::FileName, qstr(request.prompt));
-  // Sizes and dates in the list as a German desktop shows them.
+  // Sizes and dates in the list as a German desktop shows them, in columns as wide as they are.
   dialog.setProxyModel(new GermanFileDetails(&dialog));
+  showDetailsWhole(dialog);
   if (request.kind == FileDialogRequest::Kind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -360,6 +382,7 @@ bool QtBackend::pageSetupDialog(PrinterSetup& setup) {
   if (toolkit::quitRequested()) return false;
   QPrinter printer(QPrinter::HighResolution);
   applySettings(printer, setup.settings);
+  endOnLostDisplayFirst();
   QPageSetupDialog dialog(&printer, dialogParent());
   if (dialog.exec() != QDialog::Accepted) return false;
   setup.settings = pageLayoutToText(printer.pageLayout());
@@ -375,6 +398,7 @@ std::unique_ptr<PrintJob> QtBackend::printDialog(PrinterSetup* setup) {
     printer->setOutputFileName(qstr(*pdfPath_));
     pdfPath_.reset();
   } else {
+    endOnLostDisplayFirst();
     QPrintDialog dialog(printer.get(), dialogParent());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }

@@ -49,11 +49,11 @@ class QtBackend final : public Backend, public PeerHost {
   void removePeer(QtWindowPeer* peer) override;
   long long& frameCounter() override { return frames_; }
   void destroyWindowSoon(Window* window) override;
-  void closeModalDialogs() override;
   QWidget* mainWidget() const override;
-  // A quit that does not come from the game's own commands (a signal, a blocked close): the open
-  // dialogs close, and a running handler unwinds.
-  void quitFromOutside();
+  // A quit that does not come from the game's own commands (a signal, a close of the main
+  // window): a running handler unwinds, or, while a modal dialog is open, the process ends at
+  // once without answering it.
+  void quitFromOutside() override;
 
  private:
   // The top-level widget that dialogs belong to: the active window's, or the main window's.

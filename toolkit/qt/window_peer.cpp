@@ -166,9 +166,10 @@ QtWindowPeer::QtWindowPeer(PeerHost& backend, Window& window)
 
   const int w = std::clamp(window.contentWidth, content_->minimumWidth(), content_->maximumWidth());
   const int h = std::clamp(window.contentHeight, content_->minimumHeight(), content_->maximumHeight());
-  // A window other than the main one (the About window) is a small dialog whose controls fill
-  // it: it is never made smaller than its content, which would cut them off.
-  if (&window_ != toolkit::mainWindow()) content_->setMinimumSize(w, h);
+  // No window is made smaller than its content: that would cut off the controls laid out in it
+  // (the board and its buttons, the About window's text). A window may grow, to show what lies
+  // beyond its content's edge.
+  content_->setMinimumSize(w, h);
   int barHeight = 0;
   if (menuBar_ != nullptr) {
     // The same height the layout gives the bar, so the content area keeps its exact size.
@@ -410,6 +411,16 @@ void QtWindowPeer::copySelection() {
   }
 }
 
+bool QtWindowPeer::selectAllText() {
+  for (const auto& [control, w] : controls_) {
+    if (auto* view = qobject_cast<QPlainTextEdit*>(w)) {
+      view->selectAll();
+      return true;
+    }
+  }
+  return false;
+}
+
 void QtWindowPeer::refreshMenuStates() {
   for (auto& [action, item] : actions_) action->setEnabled(toolkit::menuItemShownEnabled(*item));
 }
@@ -441,6 +452,9 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
         if (m.letter == 'C' && copiesSelection(*item)) copy = item;
       }
       handled = toolkit::commandKey(*target, m.letter);
+      // Strg+A, which no menu item takes, selects the text of the move log, as its context menu
+      // offers.
+      if (!handled && m.letter == 'A') handled = selectAllText();
       if (copy != nullptr && toolkit::menuItemShownEnabled(*copy)) copySelection();
       return;
     }
@@ -450,8 +464,7 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
 void QtWindowPeer::closed() {
   toolkit::windowLeftFront(window_);
   if (&window_ == toolkit::mainWindow()) {
-    backend_.closeModalDialogs();
-    toolkit::requestQuit();
+    backend_.quitFromOutside();
     return;
   }
   backend_.destroyWindowSoon(&window_);

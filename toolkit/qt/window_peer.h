@@ -33,7 +33,7 @@ class PeerHost {
   // Destroys the window once the event that closed it is over.
   virtual void destroyWindowSoon(Window* window) = 0;
   // Closes every modal dialog that is open, so that a quit is not held up by one.
-  virtual void closeModalDialogs() = 0;
+  virtual void quitFromOutside() = 0;
   // The main window's widget, or nullptr before it exists.
   virtual QWidget* mainWidget() const = 0;
 
@@ -82,6 +82,8 @@ class QtWindowPeer final : public WindowPeer {
   // the game leaves without a handler), and the copy itself.
   bool copiesSelection(const MenuItem& item) const;
   void copySelection();
+  // Selects the whole text of the window's multi-line field; false when it has none.
+  bool selectAllText();
   void refreshMenuStates();
   void buildControl(Control& control);
   // Makes the window a transient of the main window, when it is another window.
