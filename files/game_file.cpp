@@ -27,6 +27,12 @@ std::optional<FolderItem> documents() {
   return FolderChild(*volume, "Dokumente");
 }
 
+// The kinds of file the dialogs offer before all files: the game file, and the puzzles of other
+// programs that the reader knows.
+constexpr const char* kGameFiles = "Spieldateien (*.BSUD)";
+constexpr const char* kGamesAndPuzzles = "Spiele und Rätsel (*.BSUD *.sdk *.ss *.sdm *.txt)";
+constexpr const char* kPuzzles = "Rätsel anderer Programme (*.sdk *.ss *.sdm *.txt)";
+
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 std::string saveFailure(const FolderItem& file, FileError error) {
@@ -96,6 +102,7 @@ bool Fenster1::AblageSpeichern_Action() {
   dialog.title = "Speichern Sie Ihr Spiel ...";
   dialog.promptText = "Geben Sie einen Dateinamen ein";
   dialog.suggestedFileName = "Bsudoku.BSUD";
+  dialog.filters = {kGameFiles};
   const std::optional<FolderItem> file = FolderItemDialogShowModal(dialog);
   if (!file) return false;
 
@@ -117,6 +124,7 @@ bool Fenster1::AblageLaden_Action() {
   OpenDialog dialog;
   dialog.initialDirectory = documents();
   dialog.title = "Wähle eine BSUD-Datei";
+  dialog.filters = {kGamesAndPuzzles, kGameFiles, kPuzzles};
   const std::optional<FolderItem> file = FolderItemDialogShowModal(dialog);
   if (file) load_game_file(*file);
   return false;

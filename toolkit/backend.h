@@ -43,6 +43,8 @@ struct FileDialogRequest {
   std::string title;          // the dialog's window title
   std::string prompt;         // its prompt line
   std::string suggestedName;  // save only
+  // The kinds of file offered first, "Name (*.a *.b)" each; all files are offered after them.
+  std::vector<std::string> filters;
 };
 
 class Backend {

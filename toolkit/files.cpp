@@ -153,17 +153,25 @@ std::optional<FolderItem> FolderItemDialogShowModal(const FolderItemDialog& dial
   FileDialogRequest request;
   const auto* save = dynamic_cast<const SaveAsDialog*>(&dialog);
   request.kind = save != nullptr ? FileDialogRequest::Kind::Save : FileDialogRequest::Kind::Open;
-  if (dialog.initialDirectory && dialog.initialDirectory->isFolder()) {
+  // The folder of the file chosen last: the user goes on where they left off, for the run (the
+  // game keeps no settings).
+  std::string& lastFolder = toolkit::detail::state().lastFolder;
+  if (!lastFolder.empty() && FolderItem{lastFolder}.isFolder()) {
+    request.initialFolder = lastFolder;
+  } else if (dialog.initialDirectory && dialog.initialDirectory->isFolder()) {
     request.initialFolder = dialog.initialDirectory->path;
   } else if (const auto home = getVolume(0); home && home->isFolder()) {
     request.initialFolder = home->path;
   }
   request.title = dialog.title;
   request.prompt = dialog.promptText;
+  request.filters = dialog.filters;
   if (save != nullptr) request.suggestedName = save->suggestedFileName;
   auto chosen = backend->fileDialog(request);
   if (!chosen || chosen->empty()) return std::nullopt;
-  return FolderItem{std::move(*chosen)};
+  FolderItem file{std::move(*chosen)};
+  lastFolder = file.parent().path;
+  return file;
 }
 
 // ---- Writing --------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "toolkit/object.h"
 
@@ -50,13 +51,16 @@ enum class FileError {
 
 // ---- Dialogs --------------------------------------------------------------------------------
 
-// What the save and open dialogs have in common: the folder they start in (the home folder
-// when it is not set or does not exist), the window title and the prompt line.
+// What the save and open dialogs have in common: the folder they start in the first time (the
+// home folder when it is not set or does not exist; afterwards the folder of the file chosen
+// last in the run), the window title, the prompt line, and the kinds of file offered first,
+// each as its name and patterns ("Spieldateien (*.BSUD)"), before all files.
 class FolderItemDialog : public Object {
  public:
   std::optional<FolderItem> initialDirectory;
   std::string title;
   std::string promptText;
+  std::vector<std::string> filters;
 
  protected:
   FolderItemDialog() = default;

@@ -134,6 +134,7 @@ void RuntimeInit(std::unique_ptr<Backend> backend) {
   s.stoppable = false;
   s.stop = false;
   s.lastEvents = std::chrono::steady_clock::now();
+  s.lastFolder.clear();
   toolkit::detail::yieldCountdown = toolkit::detail::yieldsOf(toolkit::detail::paceOf(s.backend.get()));
 }
 

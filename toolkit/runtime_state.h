@@ -43,6 +43,7 @@ struct RuntimeState {
   bool stoppable = false;  // work runs that the user may stop
   bool stop = false;       // the user asked to stop it; taken at the next yield that does work
   std::chrono::steady_clock::time_point lastEvents{};
+  std::string lastFolder;  // the folder of the file chosen last in a file dialog of this run
 };
 
 RuntimeState& state();

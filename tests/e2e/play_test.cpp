@@ -10,14 +10,14 @@ namespace {
 class Play : public Session {
  protected:
   // Selects the cell, offers its solution digit as the trial and lets Test fill in what follows;
-  // the board after Test.
-  std::string trialAndTest(std::size_t cell, const std::string& before) {
+  // the board after Test. `selected`: a cell was selected before.
+  std::string trialAndTest(std::size_t cell, const std::string& before, bool selected) {
     const int row = static_cast<int>(cell / 9) + 1, column = static_cast<int>(cell % 9) + 1;
     selectCell(row, column);
     click(at.digitButton(kSolution[cell] - '0'));
     // With a cell selected already, the click first repaints the board from the working grid,
     // all in black.
-    std::string trial = recolour(before, "g", 'k');
+    std::string trial = selected ? recolour(before, "g", 'k') : before;
     trial[cell] = 'b';
     EXPECT_EQ(waitForCells(trial), trial) << "the trial digit";
     click(at.test());
@@ -55,13 +55,14 @@ TEST_F(Play, TrialTestNehmenResetUndoRestartAndNewGame) {
   ASSERT_NE(open, std::string::npos) << "the forced cells solved the puzzle";
   const std::string startPosition = recolour(begun, "g", 'k');
 
-  // Reset throws the tested trial back: the board is repainted from the committed grid.
-  const std::string tested = trialAndTest(open, begun);
+  // Reset throws the tested trial back: the board is repainted from the committed grid. The load
+  // left no cell selected, so the first click draws only its frame: the forced cells stay green.
+  const std::string tested = trialAndTest(open, begun, false);
   click(at.reset());
   EXPECT_EQ(waitForCells(startPosition), startPosition) << "after Reset";
 
   // Nehmen takes it; nothing is repainted.
-  const std::string taken = trialAndTest(open, startPosition);
+  const std::string taken = trialAndTest(open, startPosition, true);
   click(at.nehmen());
   EXPECT_EQ(shot().cells(), taken);
 
@@ -70,7 +71,7 @@ TEST_F(Play, TrialTestNehmenResetUndoRestartAndNewGame) {
   EXPECT_EQ(waitForCells(startPosition), startPosition) << "after Ctrl+Z";
 
   // Another move, then back to the start from the menu: "Alles auf Anfang" is the last item.
-  trialAndTest(open, startPosition);
+  trialAndTest(open, startPosition, false);
   click(at.nehmen());
   keys("alt+b Up Return");
   EXPECT_EQ(waitForCells(startPosition), startPosition) << "after Alles auf Anfang";

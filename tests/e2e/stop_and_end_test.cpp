@@ -65,13 +65,20 @@ TEST_F(StopAndEnd, EscStopsLoesenAndTheGameIsAsBefore) {
 }
 
 TEST_F(StopAndEnd, LosingTheDisplayEndsTheProgramWithACodeNotASignal) {
-  // Idle, and in the middle of a search. A crash would end it by a signal (with a core dump
-  // where they are written), a sanitizer report by SIGABRT.
-  for (const bool searching : {false, true}) {
-    SCOPED_TRACE(searching ? "during a search" : "idle");
-    if (searching) {
+  // Idle, with the message of a file loaded at start-up still open, and in the middle of a
+  // search. A crash would end it by a signal (with a core dump where they are written), a
+  // sanitizer report by SIGABRT.
+  enum class When { Idle, StartMessage, Searching };
+  for (const When when : {When::Idle, When::StartMessage, When::Searching}) {
+    SCOPED_TRACE(when == When::Idle ? "idle" : when == When::StartMessage ? "start-up message" : "during a search");
+    if (when == When::Searching) {
       ASSERT_NO_FATAL_FAILURE(startHopeless());
       ASSERT_NO_FATAL_FAILURE(startSearch());
+    } else if (when == When::StartMessage) {
+      AppOptions options;
+      options.args = {writeFile("hoffnungslos.BSUD", gameFile(kHopeless))};
+      ASSERT_NO_FATAL_FAILURE(start(options));
+      ASSERT_NE(waitForDialog(), 0u) << "the load did not report the contradiction";
     } else {
       ASSERT_NO_FATAL_FAILURE(start());
     }
@@ -79,7 +86,7 @@ TEST_F(StopAndEnd, LosingTheDisplayEndsTheProgramWithACodeNotASignal) {
     display.reset();
     const std::optional<int> code = app->waitForExit(2);
     ASSERT_TRUE(code.has_value()) << "still running, or ended by a signal";
-    EXPECT_NE(*code, 0);
+    EXPECT_EQ(*code, 1);
     EXPECT_LT(secondsSince(lost), 2.0);
     app.reset();
   }

@@ -461,7 +461,27 @@ TEST_F(GameFileTest, DialogsStartInDokumenteWhenItExistsAndInTheHomeFolderOtherw
     EXPECT_EQ(o.kind, FileDialogRequest::Kind::Open);
     EXPECT_EQ(o.initialFolder, start);
     EXPECT_EQ(o.title, "Wähle eine BSUD-Datei");
+    EXPECT_EQ(s.filters, std::vector<std::string>{"Spieldateien (*.BSUD)"});
+    EXPECT_EQ(o.filters,
+              (std::vector<std::string>{"Spiele und Rätsel (*.BSUD *.sdk *.ss *.sdm *.txt)", "Spieldateien (*.BSUD)",
+                                        "Rätsel anderer Programme (*.sdk *.ss *.sdm *.txt)"}));
   }
+}
+
+TEST_F(GameFileTest, DialogsGoOnInTheFolderOfTheFileChosenLast) {
+  std::filesystem::create_directory(path("Dokumente"));
+  std::filesystem::create_directories(path("Rätsel/alt"));
+  startGame();
+  save(path("Rätsel/alt/eins.BSUD"));
+  load(std::nullopt);  // a cancelled dialog leaves the folder as it was
+  load(path("Rätsel/alt/eins.BSUD"));
+  // The folder goes away: back to the first folder.
+  std::filesystem::remove_all(path("Rätsel/alt"));
+  save(std::nullopt);
+  std::vector<std::string> started;
+  for (const FileDialogRequest& r : backend().fileDialogs) started.push_back(r.initialFolder);
+  EXPECT_EQ(started,
+            (std::vector<std::string>{path("Dokumente"), path("Rätsel/alt"), path("Rätsel/alt"), path("Dokumente")}));
 }
 
 }  // namespace

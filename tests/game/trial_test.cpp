@@ -123,14 +123,16 @@ TEST_F(TrialTest, MovesAreNumberedFromOneAndAnUndoneNumberIsUsedAgain) {
 }
 
 TEST_F(TrialTest, ATrialOnAFilledCellIsRefusedWithABeep) {
-  // The selection and the buttons outlive a new grid, as after loading a game.
+  // A load ends the trial and the selection, so no button of the game puts a trial on a filled
+  // cell; the trial workflow refuses one all the same, should a selection ever outlive its grid.
   startWith(kEmpty);
-  click(1, 1);
   std::vector<std::string> rows(9, "0000000000");
   rows[0] = "0400000000";
   loadGrid(rows);
+  win().glob_z = 1;
+  win().glob_s = 1;
   const int probe = win().glob_probe;
-  press("BevelButton7");
+  win().put_probe_into_field(7);
   EXPECT_EQ(backend().beeps, 1);
   EXPECT_EQ(win().glob_probe, probe);
   EXPECT_FALSE(enabled("BevelButton10"));
@@ -142,7 +144,10 @@ TEST_F(TrialTest, ATrialOnAFilledCellIsRefusedWithABeep) {
   rows[0] = "0000000000";
   rows[1] = "0040000000";
   loadGrid(rows);
-  press("BevelButton10");
+  win().glob_z = 2;
+  win().glob_s = 2;
+  win().glob_probe = 7;
+  win().BevelButton10_Action();
   EXPECT_EQ(backend().beeps, 2);
   EXPECT_EQ(win().feld[2], "0040000000");
 }

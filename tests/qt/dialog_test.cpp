@@ -1,7 +1,10 @@
 // The Qt back end's dialogs as a German desktop shows them: message boxes wide enough for their
 // title, and file dialogs that list sizes and dates in German and give a typed name the game
 // file's extension.
+#include <QDir>
 #include <QFile>
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -15,6 +18,7 @@
 
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
+#include "toolkit/qt/number_dialog.h"
 
 namespace {
 
@@ -57,6 +61,50 @@ TEST_F(QtTest, MessageBoxesAreWideEnoughForTheTitleTheWindowManagerShows) {
         },
         c.open);
   }
+}
+
+TEST_F(QtTest, TheNumberQuestionTakesANumberAsTypedAndRefusesOneOutOfRange) {
+  Fenster1::instance();
+  settle();
+  // Each number typed in turn, and what the question says of it before the next.
+  const struct {
+    QString typed, problem;
+  } kTyped[] = {
+      {"100001", "100001 liegt nicht im Bereich von 1 bis 100000. Bitte geben Sie eine Zahl von 1 bis 100000 ein."},
+      {"99999999999999999999999", "99999999999999999999999 liegt nicht im Bereich von 1 bis 100000."},
+      {"0", "0 liegt nicht im Bereich"},
+      {"", "Bitte geben Sie eine Zahl von 1 bis 100000 ein."},
+      {"100000", ""},
+  };
+  std::optional<int> chosen;
+  withModal(
+      [&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        for (const auto& t : kTyped) {
+          edit->setText(t.typed);
+          static_cast<QDialog*>(modal)->accept();  // as OK and Return do
+          if (t.problem.isEmpty()) break;
+          EXPECT_TRUE(modal->isVisible()) << t.typed.toStdString();
+          const QString said = static_cast<NumberDialog*>(modal)->problem();
+          EXPECT_TRUE(said.startsWith(t.problem)) << said.toStdString();
+        }
+      },
+      [&] { chosen = backend().askNumber("Welches Rätsel (1 bis 100000)?", 1, 100000); });
+  EXPECT_EQ(chosen, 100000);
+  // Letters are not taken at all.
+  withModal(
+      [&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        edit->insert("2");
+        edit->insert("a");
+        EXPECT_EQ(edit->text(), "2");
+        static_cast<QDialog*>(modal)->reject();
+      },
+      [&] { chosen = backend().askNumber("Welches Rätsel (1 bis 3)?", 1, 3); });
+  EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(QtTest, SaveDialogGivesATypedNameTheGameFilesExtensionAndListsSizesAndDatesInGerman) {
@@ -111,6 +159,66 @@ TEST_F(QtTest, SaveDialogGivesATypedNameTheGameFilesExtensionAndListsSizesAndDat
   }
   EXPECT_EQ(size, "99 Bytes");  // "99 bytes" in Qt's own words
   EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d\d\.\d\d \d\d:\d\d$)").match(date).hasMatch()) << date.toStdString();
+}
+
+TEST_F(QtTest, FileDialogsOfferTheGamesKindsOfFileAndNeitherDeleteNorRenameNorMakeFolders) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QDir(folder.path()).mkdir("Ordner");
+  QFile file(folder.filePath("alt.BSUD"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Open;
+  request.initialFolder = folder.path().toStdString();
+  request.filters = {"Spieldateien (*.BSUD)"};
+  withModal(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{"Spieldateien (*.BSUD)", "Alle Dateien (*)"}));
+        auto* list = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        // A question that opens is noted and answered "Nein", so that it holds nothing up.
+        QStringList asked;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          if (box == nullptr) return;
+          asked << box->text();
+          if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+          box->close();
+        });
+        guard.start(20);
+        // Delete and F2 on each entry, the folder and the file, once the list has filled.
+        for (const QString name : {"Ordner", "alt.BSUD"}) {
+          QModelIndex entry;
+          for (int i = 0; i < 200 && !entry.isValid(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QAbstractItemModel* model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+              const QModelIndex at = model->index(row, 0, list->rootIndex());
+              if (at.data().toString() == name) entry = at;
+            }
+          }
+          ASSERT_TRUE(entry.isValid()) << name.toStdString();
+          list->setCurrentIndex(entry);
+          for (const int key : {Qt::Key_Delete, Qt::Key_F2}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(list, &press);
+            QCoreApplication::processEvents();
+          }
+        }
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(" / ").toStdString();
+        for (const char* button : {"newFolderButton"}) {
+          auto* b = dialog->findChild<QWidget*>(button);
+          EXPECT_TRUE(b == nullptr || !b->isEnabled()) << button;
+        }
+        dialog->reject();
+      },
+      [&] { backend().fileDialog(request); });
+  EXPECT_TRUE(QFileInfo(folder.filePath("alt.BSUD")).isFile());
+  EXPECT_TRUE(QFileInfo(folder.filePath("Ordner")).isDir());
 }
 
 }  // namespace

@@ -296,6 +296,12 @@ TEST_F(QtTest, MoveLogTextIsSelectedWithTheMouseAndKopierenCopiesItWhileKeysStay
   EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), "Zug 2: Zeile 5 Spalte 1");
   EXPECT_EQ(main.org[1] + main.feld[1], grid) << "copying changed the game";
 
+  // Strg+A selects the whole log, as its context menu says; Strg+C copies it.
+  press(top, Qt::Key_A, Qt::ControlModifier, "\x01");
+  press(top, Qt::Key_C, Qt::ControlModifier, "\x03");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Zug 1: Zeile 2 Spalte 3\nZug 2: Zeile 5 Spalte 1\n");
+  EXPECT_EQ(main.org[1] + main.feld[1], grid) << "selecting changed the game";
+
   // A digit typed now is a given on the board.
   ASSERT_TRUE(main.edit_mode);
   press(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : top, Qt::Key_5, Qt::NoModifier, "5");

@@ -31,6 +31,15 @@ TEST_F(QtTest, MainWindowHasItsContentSizeAndEveryControlAtItsPlace) {
   // The menu bar sits above the content area, which begins right below it.
   EXPECT_EQ(peer.content()->y(), peer.menuBar()->geometry().bottom() + 1);
   EXPECT_EQ(peer.widget()->height(), peer.menuBar()->height() + 387);
+  // Made as small as it goes, the window still shows the board and its buttons whole.
+  peer.widget()->resize(200, 200);
+  settle();
+  EXPECT_EQ(peer.content()->size(), QSize(313, 387));
+  peer.widget()->resize(640, 480);
+  settle();
+  EXPECT_EQ(peer.content()->size(), QSize(640, 480 - peer.menuBar()->height())) << "it may grow";
+  peer.widget()->resize(313, peer.menuBar()->height() + 387);
+  settle();
 
   struct Place {
     const char* name;

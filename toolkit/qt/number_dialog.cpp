@@ -1,0 +1,59 @@
+// The number question: a line for digits, a line that says what is wrong, OK and Cancel.
+#include "toolkit/qt/number_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <algorithm>
+
+NumberDialog::NumberDialog(QWidget* parent, const QString& title, const QString& text, int minimum, int maximum)
+    : QDialog(parent), minimum_(minimum), maximum_(maximum) {
+  setWindowTitle(title);
+  auto* layout = new QVBoxLayout(this);
+  auto* question = new QLabel(text, this);
+  question->setWordWrap(true);
+  layout->addWidget(question);
+  edit_ = new QLineEdit(QString::number(minimum), this);
+  // Digits only, as many as are typed: a number too large for any range is still said to be
+  // outside it, never shortened.
+  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
+  edit_->setMaxLength(40);
+  edit_->selectAll();
+  question->setBuddy(edit_);
+  layout->addWidget(edit_);
+  problem_ = new QLabel(this);
+  problem_->setWordWrap(true);
+  problem_->hide();
+  layout->addWidget(problem_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &NumberDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &NumberDialog::reject);
+  layout->addWidget(buttons);
+  // Typing again clears what was said of the last number.
+  connect(edit_, &QLineEdit::textEdited, problem_, &QLabel::hide);
+}
+
+QString NumberDialog::problem() const { return problem_->isVisible() ? problem_->text() : QString(); }
+
+void NumberDialog::accept() {
+  const QString typed = edit_->text();
+  bool ok = false;
+  const qulonglong value = typed.toULongLong(&ok);
+  const QString range = QStringLiteral("%1 bis %2").arg(minimum_).arg(maximum_);
+  if (typed.isEmpty()) {
+    problem_->setText(QStringLiteral("Bitte geben Sie eine Zahl von %1 ein.").arg(range));
+  } else if (!ok || value < static_cast<qulonglong>(std::max(minimum_, 0)) ||
+             value > static_cast<qulonglong>(std::max(maximum_, 0))) {
+    problem_->setText(
+        QStringLiteral("%1 liegt nicht im Bereich von %2. Bitte geben Sie eine Zahl von %2 ein.").arg(typed, range));
+  } else {
+    number_ = static_cast<int>(value);
+    QDialog::accept();
+    return;
+  }
+  problem_->show();
+  edit_->setFocus();
+  edit_->selectAll();
+}
