@@ -12,8 +12,13 @@ NumberDialog::NumberDialog(QWidget* parent, const QString& title, const QString&
     : QDialog(parent), minimum_(minimum), maximum_(maximum) {
   setWindowTitle(title);
   auto* layout = new QVBoxLayout(this);
+  // The dialog takes the size its lines need, again when the problem line shows or goes: the
+  // texts break into lines of some forty characters, never cut off.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  const int lineWidth = fontMetrics().averageCharWidth() * 44;
   auto* question = new QLabel(text, this);
   question->setWordWrap(true);
+  question->setMinimumWidth(lineWidth);
   layout->addWidget(question);
   edit_ = new QLineEdit(QString::number(minimum), this);
   // Digits only, as many as are typed: a number too large for any range is still said to be
@@ -25,6 +30,7 @@ NumberDialog::NumberDialog(QWidget* parent, const QString& title, const QString&
   layout->addWidget(edit_);
   problem_ = new QLabel(this);
   problem_->setWordWrap(true);
+  problem_->setMinimumWidth(lineWidth);
   problem_->hide();
   layout->addWidget(problem_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
