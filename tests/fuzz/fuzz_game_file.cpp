@@ -67,27 +67,29 @@ std::optional<Rows> gameRows(const std::vector<std::string>& lines) {
 }
 
 // The puzzles of the plain-text forms, read independently of the loader: blank lines and lines
-// that start with "#" (after blanks) do not count; when a line holds "|", the grid is framed,
-// and its lines of "-", "+", "|" and blanks with a "+" or without a "|" are frame. Every other
-// line is cells once blanks (and the frame's "|") are gone: a digit, or one kind of empty cell
-// per line. 81 cells on every line: one puzzle each; nine lines of nine: one puzzle.
+// that start with "#" (after blanks) do not count. A line of "-", "+", "|" and blanks with a "+",
+// or with another number of "-" than 9 or 81, is frame: it may stand around a grid of nine lines,
+// never in a collection. Every other line is cells once blanks and "|" are gone: a digit, or one
+// kind of empty cell per line; after 81 cells, a blank ends the line. 81 cells on every line:
+// one puzzle each; nine lines of nine: one puzzle.
 std::vector<Rows> textPuzzles(const std::vector<std::string>& lines) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   std::vector<std::string> cellLines;
-  bool framed = false;
-  for (const auto& l : lines) {
-    const auto first = std::find_if_not(l.begin(), l.end(), blank);
-    if (first != l.end() && *first != '#' && l.find('|') != std::string::npos) framed = true;
-  }
+  bool frame = false;
   for (const auto& l : lines) {
     const auto first = std::find_if_not(l.begin(), l.end(), blank);
     if (first == l.end() || *first == '#') continue;
-    const bool frameChars = l.find_first_not_of("-+| \t") == std::string::npos;
-    if (framed && frameChars && (l.find('+') != std::string::npos || l.find('|') == std::string::npos)) continue;
+    const auto dashes = std::count(l.begin(), l.end(), '-');
+    if (l.find_first_not_of("-+| \t") == std::string::npos &&
+        (l.find('+') != std::string::npos || (dashes != 9 && dashes != 81))) {
+      frame = true;
+      continue;
+    }
     std::string cells;
     char empty = 0;
     for (char c : l) {
-      if (blank(c) || (framed && c == '|')) continue;
+      if (blank(c) && cells.size() == 81) break;
+      if (blank(c) || c == '|') continue;
       if (c >= '1' && c <= '9') {
         cells += c;
       } else if (std::string_view("0.-*_x").find(c) != std::string_view::npos && (empty == 0 || empty == c)) {
@@ -105,7 +107,7 @@ std::vector<Rows> textPuzzles(const std::vector<std::string>& lines) {
     for (std::size_t r = 0; r < 9; ++r) rows[r] = "0" + cells.substr(9 * r, 9);
     return rows;
   };
-  if (!cellLines.empty() &&
+  if (!cellLines.empty() && !frame &&
       std::all_of(cellLines.begin(), cellLines.end(), [](const auto& c) { return c.size() == 81; })) {
     for (const auto& c : cellLines) puzzles.push_back(rowsOf(c));
   } else if (cellLines.size() == 9 &&
