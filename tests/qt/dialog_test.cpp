@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -88,6 +90,15 @@ TEST_F(QtTest, TheNumberQuestionTakesANumberAsTypedAndRefusesOneOutOfRange) {
           EXPECT_TRUE(modal->isVisible()) << t.typed.toStdString();
           const QString said = static_cast<NumberDialog*>(modal)->problem();
           EXPECT_TRUE(said.startsWith(t.problem)) << said.toStdString();
+          // A screen reader hears it: the line is a notification whose name is what it says.
+          bool notified = false;
+          for (QLabel* label : modal->findChildren<QLabel*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+            notified =
+                notified || (label->isVisible() && iface != nullptr && iface->role() == QAccessible::Notification &&
+                             iface->text(QAccessible::Name) == said);
+          }
+          EXPECT_TRUE(notified) << t.typed.toStdString();
         }
       },
       [&] { chosen = backend().askNumber("Welches Rätsel (1 bis 100000)?", 1, 100000); });

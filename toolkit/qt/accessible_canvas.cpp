@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -231,12 +232,30 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
   mutable std::vector<QAccessible::Id> cells_;
 };
 
+// The property that marks a label as a notification.
+constexpr char kNotification[] = "bsudokuNotification";
+
+// A notification's text is its name, which a screen reader speaks when it shows.
+class Notification final : public QAccessibleWidget {
+ public:
+  explicit Notification(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification), label_(label) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? label_->text() : QAccessibleWidget::text(t);
+  }
+
+ private:
+  QLabel* label_;
+};
+
 QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
   // A window's top-level widget is a plain widget, which Qt would announce as a mere filler:
   // it is a window, and a screen reader names it by its title.
   if (auto* widget = qobject_cast<QWidget*>(object);
       widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
     return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kNotification).toBool()) {
+    return new Notification(label);
   }
   // Every canvas: the game may give it a grid after Qt first asked for its interface.
   if (auto* canvas = dynamic_cast<CanvasWidget*>(object)) return new CanvasTable(canvas);
@@ -251,6 +270,8 @@ void install() {
   // Qt forgets its factories with the application, and installs one only once per application.
   QAccessible::installFactory(canvasFactory);
 }
+
+void markAsNotification(QLabel& label) { label.setProperty(kNotification, true); }
 
 void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool focusMoved) {
   if (!QAccessible::isActive()) return;

@@ -7,12 +7,17 @@
 #include <vector>
 
 class CanvasWidget;
+class QLabel;
 
 namespace accessible_canvas {
 
-// Makes Qt build the table for every canvas widget, and announce the windows' top-level widgets
-// as windows; once for every application object.
+// Makes Qt build the table for every canvas widget, announce the windows' top-level widgets as
+// windows, and labels marked as notifications as such; once for every application object.
 void install();
+// Marks a label, before it is first shown, as a notification: each time it is shown, a screen
+// reader speaks its text ("notification …") and the keyboard focus stays where it is. A label
+// shown in a dialog is otherwise silent.
+void markAsNotification(QLabel& label);
 // The grid's cells changed (their indices, row by row from 0) or its focused cell moved: the
 // accessibility bus is told, if an assistive technology listens.
 void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool focusMoved);

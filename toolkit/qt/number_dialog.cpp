@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "toolkit/qt/accessible_canvas.h"
+
 NumberDialog::NumberDialog(QWidget* parent, const QString& title, const QString& text, int minimum, int maximum)
     : QDialog(parent), minimum_(minimum), maximum_(maximum) {
   setWindowTitle(title);
@@ -29,6 +31,8 @@ NumberDialog::NumberDialog(QWidget* parent, const QString& title, const QString&
   question->setBuddy(edit_);
   layout->addWidget(edit_);
   problem_ = new QLabel(this);
+  // Said as well as shown: a screen reader speaks it each time it shows.
+  accessible_canvas::markAsNotification(*problem_);
   problem_->setWordWrap(true);
   problem_->setMinimumWidth(lineWidth);
   problem_->hide();
@@ -59,6 +63,7 @@ void NumberDialog::accept() {
     QDialog::accept();
     return;
   }
+  problem_->hide();  // shown anew, so that it is spoken anew
   problem_->show();
   edit_->setFocus();
   edit_->selectAll();
