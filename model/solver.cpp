@@ -1,9 +1,7 @@
 // The backtracking solver behind "Lösen": a depth-first search over the cells in row-major
 // order that draws every placement and removal on the board.
-#include <algorithm>
 #include <array>
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "model/board.h"
@@ -91,8 +89,7 @@ std::string candidatesIn(const StringArray& grid, int column, int row) {
 inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
 
 // The buttons whose enabled state the candidate pass changes: the digit buttons, "Test",
-// "Nehmen" and "Reset". "Test" is enabled exactly while an untested trial digit is shown.
-constexpr std::size_t kTestButtonIndex = 9;
+// "Nehmen" and "Reset".
 const std::string kButtonsOfTheSearch[] = {
     control_name::digitButton(1),           control_name::digitButton(2),
     control_name::digitButton(3),           control_name::digitButton(4),
@@ -175,23 +172,12 @@ void Fenster1::brute_start() {
   // what it showed before: its digits in the colours they had, the selection's frame and an
   // untested trial digit.
   Control* boardCanvas = RuntimeControlReference(this, control_name::kBoard);
-  const std::optional<Raster> boardBefore = canvasPictureGetter(boardCanvas);
+  canvasPictureSave(boardCanvas);
   if (toolkit::runStoppable([&] { brute_recursion(candidates, 1, grid); })) return;
   for (std::size_t k = 0; k < enabledBefore.size(); ++k) {
     controlEnabledSetter(RuntimeControlReference(this, kButtonsOfTheSearch[k]), enabledBefore[k]);
   }
-  if (!boardBefore || !canvasPictureSetter(boardCanvas, *boardBefore)) {
-    // The board was remade meanwhile (the window moved to a screen of another scale): it is
-    // repainted from the game. The selected cell is framed in entry mode, and in play while it
-    // offers digits or holds a trial; a selection left over from before a load or a Start
-    // shows no frame.
-    draw_numbers();
-    const bool framed = edit_mode || std::find(enabledBefore.begin(), enabledBefore.end(), true) != enabledBefore.end();
-    if (framed && glob_z >= 1 && glob_z <= 9 && glob_s >= 1 && glob_s <= 9) {
-      mark_square(glob_z, glob_s);
-      if (enabledBefore[kTestButtonIndex]) put_probe_into_field(glob_probe);
-    }
-  }
+  canvasPictureRestore(boardCanvas);
   WindowForceUpdateFrontBuffer(this);
 }
 

@@ -4,4 +4,13 @@
 void Canvas::allocate(double scale, Raster::Drawing drawing) {
   raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid, drawing);
   graphics_ = std::make_unique<Graphics>(raster_.get());
+  savedPicture_.reset();
+}
+
+void Canvas::savePicture() {
+  if (raster_) savedPicture_ = *raster_;  // into the storage of the last copy, once there is one
+}
+
+void Canvas::restorePicture() {
+  if (raster_ && savedPicture_) raster_->restore(*savedPicture_);
 }

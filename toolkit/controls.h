@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -65,12 +66,18 @@ class Canvas final : public Control {
   PixelGrid pixelGrid;
   Raster* raster() { return raster_.get(); }
   Graphics* graphics() { return graphics_.get(); }
+  // Keeps a copy of the picture as it is now, and puts the copy back: work that the user stops
+  // leaves the canvas as it found it. The copy's storage stays for the next one, so that taking
+  // it allocates nothing after the first time.
+  void savePicture();
+  void restorePicture();
   // The cells that assistive technology reads (toolkit/accessible.h), or nullptr.
   std::shared_ptr<AccessibleGrid> accessibleGrid;
 
  private:
   std::unique_ptr<Raster> raster_;
   std::unique_ptr<Graphics> graphics_;
+  std::optional<Raster> savedPicture_;
 };
 
 class EditField final : public Control {

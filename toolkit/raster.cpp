@@ -95,12 +95,10 @@ Color Raster::pixel(int x, int y) const {
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
-bool Raster::restore(const Raster& copy) {
-  if (copy.width_ != width_ || copy.height_ != height_ || copy.edgeX_ != edgeX_ || copy.edgeY_ != edgeY_) return false;
+void Raster::restore(const Raster& copy) {
   // The copy's record goes with its pixels: what it had not yet rasterised lands as it would have.
   *this = copy;
   dirty_ = true;
-  return true;
 }
 
 void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {

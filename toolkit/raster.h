@@ -87,9 +87,9 @@ class Raster final : public Surface {
     return d;
   }
 
-  // Puts back a copy taken of this raster earlier, as it was then; false, with nothing changed,
-  // when the copy has another size or scale (the raster was remade meanwhile).
-  bool restore(const Raster& copy);
+  // Puts back a copy taken of this raster earlier: its pixels and what it had recorded, as they
+  // were then.
+  void restore(const Raster& copy);
 
   // Rasterises what is recorded and not yet in the pixels. Reading the pixels does it first;
   // it changes nothing that can be read.

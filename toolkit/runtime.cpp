@@ -336,17 +336,12 @@ Graphics* canvasGraphicsGetter(Control* control) {
   return static_cast<Canvas*>(control)->graphics();
 }
 
-std::optional<Raster> canvasPictureGetter(Control* control) {
-  if (control == nullptr || control->kind() != ControlKind::Canvas) return std::nullopt;
-  const Raster* raster = static_cast<Canvas*>(control)->raster();
-  if (raster == nullptr) return std::nullopt;
-  return *raster;
+void canvasPictureSave(Control* control) {
+  if (control != nullptr && control->kind() == ControlKind::Canvas) static_cast<Canvas*>(control)->savePicture();
 }
 
-bool canvasPictureSetter(Control* control, const Raster& picture) {
-  if (control == nullptr || control->kind() != ControlKind::Canvas) return false;
-  Raster* raster = static_cast<Canvas*>(control)->raster();
-  return raster != nullptr && raster->restore(picture);
+void canvasPictureRestore(Control* control) {
+  if (control != nullptr && control->kind() == ControlKind::Canvas) static_cast<Canvas*>(control)->restorePicture();
 }
 
 // ---- Alerts and text ------------------------------------------------------------------------

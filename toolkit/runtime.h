@@ -86,12 +86,10 @@ void editTextSetter(Control* control, std::string text);
 
 // The canvas's graphics, or nullptr for anything that is not a canvas.
 Graphics* canvasGraphicsGetter(Control* control);
-// The canvas's picture as it is now, to be put back when work that the user stops has drawn
-// over it; nothing for anything that is not a canvas.
-std::optional<Raster> canvasPictureGetter(Control* control);
-// Puts such a picture back; false, with nothing drawn, when the canvas was remade at another
-// size or scale meanwhile.
-bool canvasPictureSetter(Control* control, const Raster& picture);
+// Keeps the canvas's picture as it is now, and puts the kept picture back, for work that the user
+// stops after it has drawn over the canvas; nothing for anything that is not a canvas.
+void canvasPictureSave(Control* control);
+void canvasPictureRestore(Control* control);
 inline void graphicsForeColorSetter(Graphics* g, Color c) {
   if (g) g->foreColor = c;
 }

@@ -143,8 +143,7 @@ TEST_F(GameFileTest, SavedGameLoadsBackAndPlayStartsAtOnce) {
 // A trial in progress, shown or tested, ends with the game it was tried in, whichever way the
 // next puzzle comes in: nothing of it reaches the new grid, its log or the file saved next.
 TEST_F(GameFileTest, ALoadEndsATrialInProgress) {
-  // Row 1 holds 1, 2 and 3 nowhere but in the trial: a trial of 1 in column 2 would repeat the
-  // 1 that the second puzzle has in column 1.
+  // The second puzzle has a 1 in row 1, column 1: the old trial of 1 in column 2 would repeat it.
   const std::string first = path("linie.txt");
   writeFile(first, std::string(81, '.') + "\n");
   const std::string second = path("zweites.txt");
@@ -168,8 +167,7 @@ TEST_F(GameFileTest, ALoadEndsATrialInProgress) {
       EXPECT_EQ(win().feld, win().org);
       EXPECT_EQ(win().glob_z, 0);
       EXPECT_EQ(win().glob_s, 0);
-      for (int b = 1; b <= 13; ++b) {
-        if (b == 13) continue;  // the debug panel's button is not the game's
+      for (int b = 1; b <= 12; ++b) {  // digits, Test, Nehmen and Reset; Start stays enabled
         EXPECT_FALSE(enabled("BevelButton" + std::to_string(b))) << "BevelButton" << b;
       }
       // What a user may still press changes nothing, and the saved game is the loaded puzzle.

@@ -118,8 +118,8 @@ bool backendAlive = false;
 // game's window, the glyph cache) while this back end still uses them, and the process would
 // die of a crash with a core dump. This handler ends the process at once, with the code Qt
 // chose, 1. It must run before those objects are destroyed, so it is registered again each time
-// an event loop starts (the main loop and every modal dialog's): exit handlers run in the
-// reverse order of their registration.
+// an event loop starts (the main loop, and every dialog's through execModal): exit handlers run
+// in the reverse order of their registration.
 void endOnLostDisplay() {
   if (!backendAlive) return;
   std::fputs("bsudoku: Die Verbindung zum Bildschirm ist abgebrochen; das Spiel endet.\n", stderr);
@@ -127,6 +127,12 @@ void endOnLostDisplay() {
 }
 
 void endOnLostDisplayFirst() { std::atexit(endOnLostDisplay); }
+
+// Runs a dialog in its own event loop: the one way every dialog of the back end is shown.
+int execModal(QDialog& dialog) {
+  endOnLostDisplayFirst();
+  return dialog.exec();
+}
 
 std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
   static std::map<double, std::shared_ptr<const GlyphSet>> cache;
@@ -268,11 +274,10 @@ void QtBackend::beep() { QApplication::beep(); }
 void QtBackend::msgBox(const std::string& text) {
   if (toolkit::quitRequested()) return;  // the run is ending: no dialog may hold it up
   Window* main = toolkit::mainWindow();
-  endOnLostDisplayFirst();
   QMessageBox box(QMessageBox::Information, main ? qstr(main->title) : QString(), qstr(text), QMessageBox::Ok,
                   dialogParent());
   widenForTitle(box);
-  box.exec();
+  execModal(box);
 }
 
 int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::string& title) {
@@ -310,13 +315,12 @@ int QtBackend::msgBoxButtons(const std::string& text, int buttons, const std::st
     default:
       break;
   }
-  endOnLostDisplayFirst();
   QMessageBox box(icon, qstr(title), qstr(text), QMessageBox::NoButton, dialogParent());
   for (const Choice& c : choices) box.addButton(c.button);
   const std::size_t def = std::min<std::size_t>(static_cast<std::size_t>((buttons >> 8) & 3), choices.size() - 1);
   box.setDefaultButton(choices[def].button);
   widenForTitle(box);
-  const int chosen = box.exec();
+  const int chosen = execModal(box);
   for (const Choice& c : choices) {
     if (c.button == chosen) return c.answer;
   }
@@ -327,25 +331,23 @@ bool QtBackend::accessibilityActive() const { return QAccessible::isActive(); }
 std::optional<int> QtBackend::askNumber(const std::string& text, int minimum, int maximum) {
   if (toolkit::quitRequested()) return std::nullopt;
   Window* main = toolkit::mainWindow();
-  endOnLostDisplayFirst();
   NumberDialog dialog(dialogParent(), main ? qstr(main->title) : QString(), qstr(text), minimum, maximum);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (execModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.number();
 }
 
 void QtBackend::unhandledException(const std::string& what) {
   std::cerr << "bsudoku: Unerwarteter Fehler: " << what << '\n';
   Window* main = toolkit::mainWindow();
-  endOnLostDisplayFirst();
-  QMessageBox::critical(dialogParent(), main ? qstr(main->title) : QString(),
-                        "Ein unerwarteter Fehler ist aufgetreten:\n" + qstr(what));
+  QMessageBox box(QMessageBox::Critical, main ? qstr(main->title) : QString(),
+                  "Ein unerwarteter Fehler ist aufgetreten:\n" + qstr(what), QMessageBox::Ok, dialogParent());
+  execModal(box);
 }
 
 // ---- Dialogs --------------------------------------------------------------------------------
 
 std::optional<std::string> QtBackend::fileDialog(const FileDialogRequest& request) {
   if (toolkit::quitRequested()) return std::nullopt;
-  endOnLostDisplayFirst();
   QFileDialog dialog(dialogParent(), qstr(request.title));
   // Qt's own dialog: the same everywhere, and it takes a typed path. Read-only: opening takes a
   // file and saving a name; no file or folder is deleted, renamed or made from a game.
@@ -372,7 +374,7 @@ std::optional<std::string> QtBackend::fileDialog(const FileDialogRequest& reques
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (execModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   return QFile::encodeName(files.first()).toStdString();
@@ -382,9 +384,8 @@ bool QtBackend::pageSetupDialog(PrinterSetup& setup) {
   if (toolkit::quitRequested()) return false;
   QPrinter printer(QPrinter::HighResolution);
   applySettings(printer, setup.settings);
-  endOnLostDisplayFirst();
   QPageSetupDialog dialog(&printer, dialogParent());
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (execModal(dialog) != QDialog::Accepted) return false;
   setup.settings = pageLayoutToText(printer.pageLayout());
   return true;
 }
@@ -398,9 +399,8 @@ std::unique_ptr<PrintJob> QtBackend::printDialog(PrinterSetup* setup) {
     printer->setOutputFileName(qstr(*pdfPath_));
     pdfPath_.reset();
   } else {
-    endOnLostDisplayFirst();
     QPrintDialog dialog(printer.get(), dialogParent());
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    if (execModal(dialog) != QDialog::Accepted) return nullptr;
   }
   auto job = std::make_unique<QtPrintJob>(std::move(printer));
   if (!job->active()) {

@@ -32,7 +32,9 @@ class PeerHost {
   virtual long long& frameCounter() = 0;
   // Destroys the window once the event that closed it is over.
   virtual void destroyWindowSoon(Window* window) = 0;
-  // Closes every modal dialog that is open, so that a quit is not held up by one.
+  // Ends the run on a quit that does not come from the game's own commands (the main window
+  // closed): a running handler unwinds, or, while a modal dialog is open, the process ends at
+  // once without answering it.
   virtual void quitFromOutside() = 0;
   // The main window's widget, or nullptr before it exists.
   virtual QWidget* mainWidget() const = 0;
