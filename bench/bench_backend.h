@@ -1,6 +1,6 @@
 // The back end of a benchmark run: the headless or the Qt back end, with the modal questions
-// answered at once (the search's "Gelöst ..." and the new-game question) and the repaints
-// counted, so that a run of many puzzles needs no one at the screen.
+// answered at once (the search's "Gelöst ..." and the new-game question), so that a run of many puzzles needs no one at
+// the screen.
 #pragma once
 
 #include <memory>
@@ -16,8 +16,6 @@ class BenchBackend final : public Backend {
   explicit BenchBackend(std::unique_ptr<Backend> inner) : inner_(std::move(inner)) {}
 
   Backend& inner() { return *inner_; }
-  // Drawing flushed to the screen, over the run: one per repaint of the solver.
-  long long flushes() const { return flushes_; }
   // The texts of the messages that were answered, in order.
   const std::vector<std::string>& messages() const { return messages_; }
 
@@ -45,7 +43,6 @@ class BenchBackend final : public Backend {
 
  private:
   std::unique_ptr<Backend> inner_;
-  long long flushes_ = 0;
   std::vector<std::string> messages_;
 };
 

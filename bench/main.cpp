@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
   if (!real) return fail("kein Back-End \"" + backendName + "\" in diesem Programm\n" + kUsage, 2);
   const std::function<long long()> framesPresented = real->framesPresented;
   auto owned = std::make_unique<bench::BenchBackend>(std::move(real->backend));
-  bench::BenchBackend& backend = *owned;
   RuntimeInit(std::move(owned));
   InitPluginEntrypoints();
   Fenster1& window = Fenster1::instance();
@@ -99,12 +98,12 @@ int main(int argc, char** argv) {
       RuntimeExit();
       return fail("Rätsel " + std::to_string(i + 1) + ": die Eingabe hat die Vorgaben nicht übernommen", 1);
     }
-    const long long flushes = backend.flushes();
+    const long long asked = window.framesAsked;
     const long long frames = framesPresented ? framesPresented() : 0;
     const auto start = Clock::now();
     window.AblageLsen_Action();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const long long repaints = backend.flushes() - flushes;
+    const long long repaints = window.framesAsked - asked;  // the search asks once per repaint
     total += seconds;
     if (seconds > 0) rates.push_back(static_cast<double>(repaints) / seconds);
 

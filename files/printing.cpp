@@ -2,6 +2,7 @@
 // log, drawn in points. The setup text is kept for the run only and handed back unchanged.
 #include "model/basic.h"
 #include "model/board.h"
+#include "model/board_painter.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/menu_ops.h"
@@ -46,17 +47,13 @@ bool Fenster1::AblageDrucken_Action() {
 
   draw_grid(g, kMargin, kMargin);
 
+  // The same painter as the screen's, at the page's margin, keeping no record of the page.
+  board::Painter cells(this, g, nullptr, cur_Color, kMargin, kMargin);
   for (int r = 1; r <= 9; ++r) {
     const std::string& row = feld[static_cast<std::size_t>(r)];
-    graphicsPenHeightSetter(g, 1);
-    graphicsPenWidthSetter(g, 1);
     for (int j = 1; j <= 9; ++j) {
-      const std::string_view ch(&row[static_cast<std::size_t>(j)], 1);
-      if (Val(ch) > 0) {
-        graphicsForeColorSetter(g, cur_Color);
-        RuntimeGraphicsDrawString(g, ch, board::digitX(kMargin + board::cellX(j)),
-                                  board::digitY(kMargin + board::cellY(r)), 0);
-      }
+      const char ch = row[static_cast<std::size_t>(j)];
+      if (board::isDigit(ch)) cells.put(r, j, ch, board::Role::Plain);
       RuntimeShowWindow(this);
       RuntimeBackgroundTask();
     }

@@ -126,17 +126,9 @@ void Fenster1::put_init_into_field(int column, int row, const std::string& digit
   check_lines_and_rows();
   check_trios();
 
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-  RuntimeShowWindow(this);
-  graphicsPenWidthSetter(g, 1);
-  graphicsPenHeightSetter(g, 1);
-  graphicsForeColorSetter(g, board::kCellBackground);
-  const board::Rect framed = board::innerArea(glob_x, glob_y);  // the framed cell's inner area
-  RuntimeGraphicsFillRect(g, framed.x, framed.y, framed.width, framed.height);
-  const std::string shown = digit == "0" ? " " : digit;
-  graphicsPenWidthSetter(g, 1);
-  graphicsPenHeightSetter(g, 1);
-  graphicsForeColorSetter(g, board::kTypedDigit);
-  RuntimeGraphicsDrawString(g, shown, board::digitX(board::cellX(column)), board::digitY(board::cellY(row)), 0);
-  RuntimeShowWindow(this);
+  // The framed cell's inner area is cleared and the digit drawn at the cell given: the keys
+  // keep the two the same cell.
+  board::Painter cells = painter();
+  cells.clearInner(glob_x, glob_y);
+  cells.put(row, column, digit == "0" ? ' ' : digit[0], board::Role::Typed);
 }

@@ -59,12 +59,8 @@ bool Fenster1::AblageNeuesSpiel_Action() {
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();
   }
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-  graphicsPenHeightSetter(g, 1);
-  graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, board::kCellBackground);
-  RuntimeGraphicsFillRect(g, 0, 0, board::kCanvasWidth, board::kCanvasHeight);
-  graphicsForeColorSetter(g, board::kGrid);
+  painter().clearCanvas();
+  graphicsForeColorSetter(canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), board::kGrid);
   edit_mode = true;
   glob_s = 1;
   glob_z = 1;

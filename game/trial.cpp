@@ -27,16 +27,15 @@ void Fenster1::put_probe_into_field(int digit) {
     return;
   }
   glob_probe = digit;
-  RuntimeShowWindow(this);
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-  graphicsPenHeightSetter(g, 1);
-  graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, board::kTypedDigit);
-  RuntimeGraphicsDrawString(g, Str(glob_probe), board::digitX(board::cellX(glob_s)),
-                            board::digitY(board::cellY(glob_z)), 0);
-  RuntimeShowWindow(this);
+  painter().put(glob_z, glob_s, static_cast<char>('0' + glob_probe), board::Role::Typed);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), true);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), true);
+}
+
+int Fenster1::untested_trial() const {
+  if (edit_mode || !fitsSelectedCell(*this, glob_probe)) return 0;
+  const board::DrawnCell& shown = drawn.at(glob_z, glob_s);
+  return shown.role == board::Role::Typed && shown.digit == '0' + glob_probe ? glob_probe : 0;
 }
 
 void Fenster1::BevelButton10_Action() {
@@ -83,13 +82,7 @@ void Fenster1::reset_field() {
   controlEnabledSetter(RuntimeControlReference(this, control_name::kTestButton), false);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kTakeButton), false);
   controlEnabledSetter(RuntimeControlReference(this, control_name::kResetButton), false);
-  RuntimeShowWindow(this);
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-  graphicsPenHeightSetter(g, 1);
-  graphicsPenWidthSetter(g, 1);
-  graphicsForeColorSetter(g, board::kCellBackground);
-  const board::Rect framed = board::innerArea(glob_x, glob_y);
-  RuntimeGraphicsFillRect(g, framed.x, framed.y, framed.width, framed.height);
+  painter().clearInner(glob_x, glob_y);
   for (int r = 1; r <= 9; ++r) {
     SetElem(feld, r, Elem(org, r));
     RuntimeBackgroundTask();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/board_painter.h"
 #include "model/grid.h"
 #include "toolkit/menu.h"
 #include "toolkit/printing.h"
@@ -51,6 +52,14 @@ class Fenster1 final : public Window {
   std::unique_ptr<PrinterSetup> Pagesetup;  // page-setup object of the printing commands
   bool edit_mode = false;                   // entry mode
   bool flag_bruteSolved = false;            // the solver found a solution
+
+  // What each cell of the board shows, as the painter drew it last.
+  board::DrawnBoard drawn;
+  // A painter of the board canvas that keeps `drawn`, with cur_Color as the plain colour.
+  board::Painter painter();
+  // The trial digit shown in the selected cell and not yet tested (its cell still empty in
+  // feld, where "Test" can act on it), or 0 when there is none.
+  int untested_trial() const;
 
   // ---- Methods ----
   void draw_game();
@@ -149,20 +158,18 @@ class Fenster1 final : public Window {
   // of the surface: the board canvas at (0, 0), the printed page at its margin.
   void draw_grid(Graphics* g, int left, int top);
 
-  // What the solver's last repaint left on the board, per row: the row string it painted, or
-  // empty while not known. Forgotten at the start of every search, since anything may have been
-  // drawn on the board since the last one.
-  std::array<std::string, 9> brute_painted;
-  // Every row of brute_painted is known: the last repaint of this search painted all nine rows.
+  // The painter of the search that runs, or nullptr; the cells it painted in the search are
+  // known once brute_paintedAll is set (the first repaint of a search paints all 81).
+  board::Painter* brute_painter = nullptr;
   bool brute_paintedAll = false;
 
-  // The search itself: the digits that each row (its pad included), column and box holds are
-  // kept as sets, so that trying a candidate reads three words, and only the row of the cell
-  // just written can differ from the last repaint. Cells 1 to 81; the units are those of the
-  // grid as it is at the call.
-  struct BruteUnits;
-  void brute_search(StringArray& candidates, int n, StringArray& grid, BruteUnits& units);
-  // brute_draw_numbers for a grid of which only the cell at (column, row) can differ from the
-  // last repaint of this search; none for column 0.
-  void brute_draw_changed_cell(const StringArray& grid, int column, int row);
+  // The search itself: each cell's place in the grid, and the digits that each row (its pad
+  // included), column and box holds as sets, so that trying a candidate reads three words.
+  // Cells 1 to 81; the units are those of the grid as it is at the call.
+  struct BruteSearch;
+  void brute_search(BruteSearch& search, int n);
+  // brute_draw_numbers for a grid of which only the cell at `index` of the record can differ
+  // from the last repaint of this search, now holding `ch`; and for a grid that did not change.
+  void brute_draw_changed_cell(const StringArray& grid, std::size_t index, char ch);
+  void brute_draw_unchanged(const StringArray& grid);
 };

@@ -21,13 +21,7 @@ bool Fenster1::find_uniques() {
         }
         if (candidates.size() == 1) {
           wrote = true;
-          RuntimeShowWindow(this);
-          Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
-          graphicsPenWidthSetter(g, 1);
-          graphicsPenHeightSetter(g, 1);
-          graphicsForeColorSetter(g, board::kForcedDigit);
-          RuntimeGraphicsDrawString(g, candidates, board::digitX(board::cellX(j)), board::digitY(board::cellY(i)), 0);
-          RuntimeShowWindow(this);
+          painter().put(i, j, candidates[0], board::Role::Forced);
           grid::setCell(feld[static_cast<std::size_t>(i)], j, candidates[0]);
           check_lines_and_rows();
           check_trios();

@@ -1,10 +1,13 @@
 // The backtracking solver behind "Lösen": a depth-first search over the cells in row-major
 // order that draws every placement and removal on the board.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <iterator>
 #include <string>
 
 #include "model/board.h"
+#include "model/board_painter.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
@@ -12,9 +15,6 @@
 #include "toolkit/runtime.h"
 
 namespace {
-
-// True for the characters that a repaint draws in their cell: "1" to "9".
-inline bool isDigit(char c) { return c >= '1' && c <= '9'; }
 
 // The cell of a solver grid at (row, column).
 inline char& cellOf(StringArray& grid, int row, int column) {
@@ -24,43 +24,10 @@ inline char cellOf(const StringArray& grid, int row, int column) {
   return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-// Paints the cell at position `at` of row string `row`, board row i, as a full repaint in the
-// solver's colour would: grey, and its digit if it holds one. A cell left grey by the search
-// (`grey`) needs no new grey. The window is shown and the pen set once for the cell: nothing
-// between its two shapes can hide the window or change the pen.
-inline void paintSolverCell(Window* window, Graphics* g, const std::string& row, std::size_t at, int i, bool grey) {
-  const char ch = row[at];
-  const int x0 = board::cellX(static_cast<int>(at));
-  const int y0 = board::cellY(i);
-  RuntimeShowWindow(window);
-  graphicsPenHeightSetter(g, 1);
-  graphicsPenWidthSetter(g, 1);
-  if (!grey) {
-    graphicsForeColorSetter(g, board::kCellBackground);
-    const board::Rect cell = board::interior(x0, y0);
-    RuntimeGraphicsFillRect(g, cell.x, cell.y, cell.width, cell.height);
-  }
-  if (isDigit(ch)) {
-    graphicsForeColorSetter(g, board::kSolverDigit);
-    RuntimeGraphicsDrawString(g, std::string_view(&row[at], 1), board::digitX(x0), board::digitY(y0), 0);
-  }
-  RuntimeBackgroundTask();
-}
-
-// Paints the cells of board row i whose character differs from what the last repaint left
-// there (`painted`), or all of them when that is not known, and remembers the row.
-void repaintRow(Window* window, Graphics* g, const std::string& row, int i, std::string& painted) {
-  const bool known = !painted.empty();
-  for (std::size_t at = 1; at < grid::kRowLength; ++at) {  // the pad is never drawn
-    if (!known || painted[at] != row[at]) paintSolverCell(window, g, row, at, i, known && !isDigit(painted[at]));
-  }
-  painted = row;
-}
-
 // Marks the digits 1 to 9 that occur among the characters of `text`.
 void markDigits(std::string_view text, std::array<bool, 10>& present) {
   for (char c : text) {
-    if (isDigit(c)) present[static_cast<std::size_t>(c - '0')] = true;
+    if (board::isDigit(c)) present[static_cast<std::size_t>(c - '0')] = true;
   }
 }
 
@@ -75,7 +42,7 @@ std::string candidatesIn(const StringArray& grid, int column, int row) {
   for (const rule::Unit* unit : rule::unitsOf(row, column)) {
     for (const rule::Cell& cell : unit->cells) {
       const char c = cellOf(grid, cell.row, cell.column);
-      if (isDigit(c)) present[static_cast<std::size_t>(c - '0')] = true;
+      if (board::isDigit(c)) present[static_cast<std::size_t>(c - '0')] = true;
     }
   }
   std::string result;
@@ -86,7 +53,7 @@ std::string candidatesIn(const StringArray& grid, int column, int row) {
 }
 
 // The bit of a digit character "1" to "9" in a set of digits; 0 for any other character.
-inline unsigned digitBit(char c) { return isDigit(c) ? 1U << (c - '0') : 0U; }
+inline unsigned digitBit(char c) { return static_cast<unsigned char>(c - '1') < 9 ? 2U << (c - '1') : 0U; }
 
 // The buttons whose enabled state the candidate pass changes: the digit buttons, "Test",
 // "Nehmen" and "Reset".
@@ -110,14 +77,34 @@ void announceSolved(Fenster1& window, const StringArray& grid) {
 
 }  // namespace
 
-// The digits (as bits 1 to 9) that each row string (its pad included), column and box of a
-// grid holds.
-struct Fenster1::BruteUnits {
-  std::array<unsigned, 10> row{};     // [r], r = 1 … 9
-  std::array<unsigned, 10> column{};  // [c], c = 1 … 9
-  std::array<unsigned, 10> box{};     // [b], b = 1 … 9
+// The search's state: for each cell, where it lies in the grid and what to try there, and the
+// digits (as bits 1 to 9) that each row string (its pad included), column and box of the grid
+// holds, so that trying a candidate reads three words.
+struct Fenster1::BruteSearch {
+  struct Cell {
+    char* at = nullptr;  // the cell's character in the solver grid
+    std::uint8_t row = 0;
+    std::uint8_t column = 0;
+    std::uint8_t box = 0;
+    std::uint8_t index = 0;  // in the painter's record: cell number − 1
+  };
+  std::array<Cell, 82> cells{};  // [n], n = 1 … 81
+  std::array<unsigned, 10> row{};
+  std::array<unsigned, 10> column{};
+  std::array<unsigned, 10> box{};
+  StringArray& grid;
+  const StringArray& candidates;
 
-  explicit BruteUnits(const StringArray& grid) {
+  BruteSearch(StringArray& g, const StringArray& table) : grid(g), candidates(table) {
+    for (int n = 1; n <= 81; ++n) {
+      const rule::Cell c = rule::cellOf(n);
+      Cell& cell = cells[static_cast<std::size_t>(n)];
+      cell.at = &cellOf(grid, c.row, c.column);
+      cell.row = static_cast<std::uint8_t>(c.row);
+      cell.column = static_cast<std::uint8_t>(c.column);
+      cell.box = static_cast<std::uint8_t>(rule::boxOf(c.row, c.column));
+      cell.index = static_cast<std::uint8_t>(n - 1);
+    }
     for (int r = 1; r <= 9; ++r) {
       const std::string& line = grid[static_cast<std::size_t>(r)];
       row[static_cast<std::size_t>(r)] |= digitBit(line[0]);
@@ -165,15 +152,31 @@ void Fenster1::brute_start() {
   // The digit buttons end as the candidates of the last cell examined leave them.
   activate_beavels(last);
   flag_bruteSolved = false;
-  brute_painted.fill(std::string());
-  brute_paintedAll = false;
+  // The search paints through one painter, which keeps the cells it found; it is forgotten
+  // however the search ends, a quit that unwinds it included.
+  board::Painter cells = painter();
+  struct SearchPainter {
+    Fenster1& window;
+    SearchPainter(Fenster1& w, board::Painter& p) : window(w) {
+      window.brute_painter = &p;
+      window.brute_paintedAll = false;
+    }
+    ~SearchPainter() {
+      window.brute_painter = nullptr;
+      window.brute_paintedAll = false;
+    }
+    SearchPainter(const SearchPainter&) = delete;
+    SearchPainter& operator=(const SearchPainter&) = delete;
+  } searching(*this, cells);
   // The user may stop the search (Esc). It works on its own copies, so feld, org, the history,
   // the log and the selection are as they were; the buttons are set back and the board shows
   // what it showed before: its digits in the colours they had, the selection's frame and an
   // untested trial digit.
   Control* boardCanvas = RuntimeControlReference(this, control_name::kBoard);
   canvasPictureSave(boardCanvas);
+  const board::DrawnBoard drawnBefore = drawn;
   if (toolkit::runStoppable([&] { brute_recursion(candidates, 1, grid); })) return;
+  drawn = drawnBefore;
   for (std::size_t k = 0; k < enabledBefore.size(); ++k) {
     controlEnabledSetter(RuntimeControlReference(this, kButtonsOfTheSearch[k]), enabledBefore[k]);
   }
@@ -181,53 +184,81 @@ void Fenster1::brute_start() {
   WindowForceUpdateFrontBuffer(this);
 }
 
-void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid) {
-  if (n < 1 || n > 81) return;  // past the last cell the table holds nothing to try
-  BruteUnits units(grid);
-  brute_search(candidates, n, grid, units);
-}
-
-void Fenster1::brute_search(StringArray& candidates, int n, StringArray& grid, BruteUnits& units) {
-  const rule::Cell at = rule::cellOf(n);
-  const std::string& e = candidates[static_cast<std::size_t>(n)];
-  if (e.empty()) return;  // an open cell without any possible digit: this branch is dead
-  char& cell = cellOf(grid, at.row, at.column);
-  if (cell == '0') {
-    unsigned& inRow = units.row[static_cast<std::size_t>(at.row)];
-    unsigned& inColumn = units.column[static_cast<std::size_t>(at.column)];
-    unsigned& inBox = units.box[static_cast<std::size_t>(rule::boxOf(at.row, at.column))];
-    // An open cell: each candidate in turn, a single one as well, so that no cell of a
-    // reported solution stays empty.
-    for (const char c : e) {
-      const unsigned bit = digitBit(c);
-      if (bit != 0 && cell == '0' && ((inRow | inColumn | inBox) & bit) == 0) {
-        // Only a digit that none of the cell's units held is written, so taking it out again
-        // leaves none of them holding it.
-        cell = c;
-        inRow ^= bit;
-        inColumn ^= bit;
-        inBox ^= bit;
-        brute_draw_changed_cell(grid, at.column, at.row);
-        if (n == 81) announceSolved(*this, grid);
-        if (!flag_bruteSolved) {
-          if (n < 81) brute_search(candidates, n + 1, grid, units);
-          if (!flag_bruteSolved) {
-            cell = '0';
-            inRow ^= bit;
-            inColumn ^= bit;
-            inBox ^= bit;
-            brute_draw_changed_cell(grid, at.column, at.row);
-          }
-        }
-      }
-      RuntimeBackgroundTask();
-    }
+// The same repaint as brute_draw_numbers, with the same yields, for a grid of which only the
+// cell at `index` (in the record) can differ from the last repaint, now holding `ch`.
+[[gnu::always_inline]] inline void Fenster1::brute_draw_changed_cell(const StringArray& grid, std::size_t index,
+                                                                     char ch) {
+  if (!brute_paintedAll) {
+    brute_draw_numbers(grid);
     return;
   }
-  // A settled cell: nothing is placed or tested, and nothing changed since the last repaint.
-  brute_draw_changed_cell(grid, 0, 0);
-  if (n == 81) announceSolved(*this, grid);
-  if (!flag_bruteSolved && n < 81) brute_search(candidates, n + 1, grid, units);
+  if (brute_painter->paintSearchCell(index, ch)) RuntimeBackgroundTask();
+  RuntimeBackgroundTask(9);  // one for each row, as brute_draw_numbers passes them
+  WindowForceUpdateFrontBuffer(this);
+  RuntimeShowWindow(this);
+}
+
+inline void Fenster1::brute_draw_unchanged(const StringArray& grid) {
+  if (!brute_paintedAll) {
+    brute_draw_numbers(grid);
+    return;
+  }
+  RuntimeBackgroundTask(9);
+  WindowForceUpdateFrontBuffer(this);
+  RuntimeShowWindow(this);
+}
+
+void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid) {
+  if (n < 1 || n > 81) return;  // past the last cell the table holds nothing to try
+  BruteSearch search(grid, candidates);
+  brute_search(search, n);
+}
+
+void Fenster1::brute_search(BruteSearch& search, int n) {
+  // Settled cells in a row are passed in a loop: nothing is placed or tested there, and nothing
+  // changed since the last repaint.
+  for (;;) {
+    if (search.candidates[static_cast<std::size_t>(n)].empty())
+      return;  // an open cell without any possible digit: a dead branch
+    if (*search.cells[static_cast<std::size_t>(n)].at == '0') break;
+    brute_draw_unchanged(search.grid);
+    if (n == 81) announceSolved(*this, search.grid);
+    if (flag_bruteSolved || n >= 81) return;
+    ++n;
+  }
+  const BruteSearch::Cell& at = search.cells[static_cast<std::size_t>(n)];
+  char& cell = *at.at;
+  unsigned& inRow = search.row[at.row];
+  unsigned& inColumn = search.column[at.column];
+  unsigned& inBox = search.box[at.box];
+  // What the cell's units hold now; a try taken back leaves them so again.
+  const unsigned blocked = inRow | inColumn | inBox;
+  // An open cell: each candidate in turn, a single one as well, so that no cell of a reported
+  // solution stays empty. Once the search has solved, the cell stays filled and refuses the rest.
+  for (const char c : search.candidates[static_cast<std::size_t>(n)]) {
+    const unsigned bit = digitBit(c) & ~blocked;
+    if (bit != 0 && cell == '0') {
+      // Only a digit that none of the cell's units held is written, so taking it out again
+      // leaves none of them holding it.
+      cell = c;
+      inRow ^= bit;
+      inColumn ^= bit;
+      inBox ^= bit;
+      brute_draw_changed_cell(search.grid, at.index, c);
+      if (n == 81) announceSolved(*this, search.grid);
+      if (!flag_bruteSolved) {
+        if (n < 81) brute_search(search, n + 1);
+        if (!flag_bruteSolved) {
+          cell = '0';
+          inRow ^= bit;
+          inColumn ^= bit;
+          inBox ^= bit;
+          brute_draw_changed_cell(search.grid, at.index, '0');
+        }
+      }
+    }
+    RuntimeBackgroundTask();
+  }
 }
 
 bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit) {
@@ -241,41 +272,32 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
   return true;
 }
 
-// Paints what a full repaint of the grid in the solver's colour would paint, but only the cells
-// whose character differs from what the last repaint of this search left there: a cell's pixels
-// depend on its character alone. The yields, the showing of the window and the flush stay.
+// Paints what a full repaint of the grid in the solver's colour would paint. The first repaint
+// of a search paints every cell; after it only the cells whose digit differs from what the
+// painter's record says: a cell's pixels depend on its digit alone while the search runs. The
+// yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
+  // Outside a search every repaint is a first one.
+  std::optional<board::Painter> own;
+  if (brute_painter == nullptr) {
+    own.emplace(painter());
+    brute_paintedAll = false;
+  }
+  board::Painter& cells = brute_painter != nullptr ? *brute_painter : *own;
   for (int i = 1; i <= 9; ++i) {
-    std::string& painted = brute_painted[static_cast<std::size_t>(i - 1)];
     const std::string& row = grid[static_cast<std::size_t>(i)];
-    if (painted != row) repaintRow(this, g, row, i, painted);
+    for (int c = 1; c <= 9; ++c) {  // the pad is never drawn
+      const char ch = board::isDigit(row[static_cast<std::size_t>(c)]) ? row[static_cast<std::size_t>(c)] : '0';
+      if (!brute_paintedAll) {
+        cells.repaintForSearch(i, c, ch);
+        RuntimeBackgroundTask();
+      } else if (cells.paintSearchCell(board::DrawnBoard::index(i, c), ch)) {
+        RuntimeBackgroundTask();
+      }
+    }
     RuntimeBackgroundTask();
   }
-  brute_paintedAll = std::none_of(brute_painted.begin(), brute_painted.end(),
-                                  [](const std::string& painted) { return painted.empty(); });
-  WindowForceUpdateFrontBuffer(this);
-  RuntimeShowWindow(this);
-}
-
-// The same repaint as brute_draw_numbers, with the same yields, looking only at the cell that
-// can have changed once every row's last painting is known.
-void Fenster1::brute_draw_changed_cell(const StringArray& grid, int column, int row) {
-  if (!brute_paintedAll) {
-    brute_draw_numbers(grid);
-    return;
-  }
-  if (column >= 1 && column <= 9 && row >= 1 && row <= 9) {
-    char& before = brute_painted[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)];
-    const std::string& line = grid[static_cast<std::size_t>(row)];
-    const auto at = static_cast<std::size_t>(column);
-    if (line[at] != before) {
-      paintSolverCell(this, canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), line, at, row,
-                      !isDigit(before));
-      before = line[at];
-    }
-  }
-  RuntimeBackgroundTask(9);  // one for each row, as brute_draw_numbers passes them
+  brute_paintedAll = brute_painter != nullptr;
   WindowForceUpdateFrontBuffer(this);
   RuntimeShowWindow(this);
 }

@@ -22,9 +22,9 @@ class WindowPeer {
   // Shows the window and brings it to the front.
   virtual void show() = 0;
   virtual void hide() = 0;
-  // Asks for what the window has drawn to be presented. Called after every solver repaint, so
-  // it must cost next to nothing: frames reach the screen at most at the display's rate, and
-  // the last state is always presented.
+  // What the window has drawn was asked to be presented (the window's frameWanted is set).
+  // Called only for a window whose flushEachFrame the back end set; a back end that presents
+  // at the display's pace reads the mark instead, and the last state is always presented.
   virtual void flush() = 0;
   // A control's enabled state, help tag, text or caption changed.
   virtual void controlChanged(Control& control) = 0;

@@ -19,7 +19,11 @@ struct AccessibleGrid;
 class Graphics final : public Object {
  public:
   explicit Graphics(Surface* surface) : surface_(surface) {}
+  // Over a canvas's raster, whose cells can be painted again cheaply (Raster::CellKey).
+  explicit Graphics(Raster* raster) : surface_(raster), raster_(raster) {}
   Surface* surface() const { return surface_; }
+  // The raster drawn on, or nullptr for a surface that is none (a printed page).
+  Raster* raster() const { return raster_; }
 
   int penWidth = 1;
   int penHeight = 1;
@@ -27,6 +31,7 @@ class Graphics final : public Object {
 
  private:
   Surface* surface_;
+  Raster* raster_ = nullptr;
 };
 
 // The handler of one control event: "Action" takes nothing; "MouseDown" takes canvas x, y and

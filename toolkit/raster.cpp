@@ -97,7 +97,11 @@ Color Raster::pixel(int x, int y) const {
 
 void Raster::restore(const Raster& copy) {
   // The copy's record goes with its pixels: what it had not yet rasterised lands as it would have.
+  // A cell's serial names it for as long as it lives, in the copy too: a key to one of the
+  // copy's cells still fits it, and serials given later must not repeat the copy's.
+  const std::uint32_t nextSerial = std::max(nextSerial_, copy.nextSerial_);
   *this = copy;
+  nextSerial_ = nextSerial;
   dirty_ = true;
 }
 
@@ -105,6 +109,9 @@ void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {
   if (!glyphs) return;
   settle();  // recorded text is drawn with the glyphs it was laid out with
   glyphs_ = std::move(glyphs);
+  for (Cell& cell : cells_) {  // the glyph boxes that keys hold are no longer those drawn
+    if (cell.live) cell.serial = newSerial();
+  }
 }
 
 inline Raster::Area Raster::textArea(std::string_view text, int x, int baseline) const {
@@ -126,14 +133,20 @@ inline Raster::Area Raster::textArea(std::string_view text, int x, int baseline)
 
 // ---- Recording ------------------------------------------------------------------------------
 
-// The cell filled again with the fill that made it: everything it held is covered, so only
-// this fill remains. This is the solver's step, and it costs no pixel.
-inline void Raster::refill(Cell& cell, const Rect& rect, Color c) {
-  dirty_ = true;
-  cell.made = rect;
-  cell.ops[0] = fillOp(rect, c);
-  cell.count = 1;
-  queue(cell);
+Raster::CellKey Raster::keyOf(int x, int y, int w, int h, int textX, int baseline) {
+  CellKey key;
+  key.rect = {x, y, w, h};
+  key.x = textX;
+  key.baseline = baseline;
+  const Cell* cell = cellMadeBy(key.rect);
+  if (cell == nullptr || cell->area != deviceArea(x, y, w, h)) return key;  // serial 0: fits no cell
+  key.slot = static_cast<std::uint16_t>(cell - cells_.data());
+  key.serial = cell->serial;
+  for (char d = '1'; d <= '9'; ++d) {
+    const Area area = textArea(std::string_view(&d, 1), textX, baseline);
+    if (!area.empty() && cell->area.contains(area)) key.inside |= static_cast<std::uint16_t>(1U << (d - '0'));
+  }
+  return key;
 }
 
 void Raster::fillRect(int x, int y, int w, int h, Color c) {
@@ -225,12 +238,6 @@ void Raster::settle() const {
 
 // ---- Cells ----------------------------------------------------------------------------------
 
-void Raster::queue(Cell& cell) const {
-  if (cell.queued) return;
-  cell.queued = true;
-  pending_.push_back(static_cast<std::uint16_t>(&cell - cells_.data()));
-}
-
 void Raster::settleCell(Cell& cell) const {
   for (std::uint8_t k = 0; k < cell.count; ++k) paint(cell.ops[k]);
   cell.count = 0;
@@ -245,6 +252,7 @@ void Raster::release(Cell& cell) {
     std::uint16_t* row = owner_.data() + static_cast<std::size_t>(y) * stride;
     std::fill(row + cell.area.x0, row + cell.area.x1, std::uint16_t{0});
   }
+  cell.serial = 0;
   freeCells_.push_back(index);
 }
 
@@ -280,6 +288,7 @@ void Raster::fillOutsideCells(const Area& area, const Op& op) {
   cell.area = area;
   cell.made = Rect{op.x, op.y, op.w, op.h};
   cell.live = true;
+  cell.serial = newSerial();
   cell.ops[0] = op;
   cell.count = 1;
   if (owner_.empty()) owner_.assign(pixels_.size(), 0);

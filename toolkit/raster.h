@@ -36,6 +36,15 @@ struct PixelGrid {
 
 class Raster final : public Surface {
  public:
+  // A rectangle in logical coordinates, as a fill names it.
+  struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+  };
+
   // Deferred: recorded per cell as described above. Immediate: every call writes its pixels at
   // once (the reference that the deferred drawing must match).
   enum class Drawing { Deferred, Immediate };
@@ -95,6 +104,46 @@ class Raster final : public Surface {
   // it changes nothing that can be read.
   void settle() const;
 
+  // The two steps that a search repeats millions of times on one cell, put a character into
+  // it and fill it again, without looking the cell up each time. A key is found once, by the
+  // rectangle of the fill that made the cell and the text origin of the characters it takes; it
+  // holds each character's glyph box. fillKnown and putCharKnown do exactly what fillRect and
+  // drawString with the same arguments do, and fall back to them when the key has gone stale
+  // (the cell was drawn over by something else since) or the glyph does not lie inside the cell.
+  struct CellKey {
+    Rect rect;
+    int x = 0;
+    int baseline = 0;
+    std::uint32_t serial = 0;  // the cell's, while it lives; 0 for none
+    std::uint16_t slot = 0;
+    std::uint16_t inside = 0;  // bit d: the glyph of digit d lies inside the cell
+  };
+  CellKey keyOf(int x, int y, int w, int h, int textX, int baseline);
+  [[gnu::always_inline]] void fillKnown(const CellKey& key, Color c) {
+    if (fits(key)) {
+      refill(cells_[key.slot], key.rect, c);
+    } else {
+      fillRect(key.rect.x, key.rect.y, key.rect.w, key.rect.h, c);
+    }
+  }
+  // `digit` is "1" to "9".
+  [[gnu::always_inline]] void putCharKnown(const CellKey& key, char digit, Color c) {
+    if (!fits(key) || (key.inside & (1U << (digit - '0'))) == 0 || cells_[key.slot].count == kOpsPerCell) {
+      drawString(std::string_view(&digit, 1), key.x, key.baseline, c);
+      return;
+    }
+    Cell& cell = cells_[key.slot];
+    dirty_ = true;
+    Op& op = cell.ops[cell.count++];  // a text's size and other characters are never read
+    op.text = true;
+    op.length = 1;
+    op.color = c;
+    op.x = key.x;
+    op.y = key.baseline;
+    op.chars[0] = digit;
+    queue(cell);
+  }
+
   void fillRect(int x, int y, int w, int h, Color c) override;
   void drawRect(int x, int y, int w, int h, Color c, int penWidth, int penHeight) override;
   void drawString(std::string_view text, int x, int baseline, Color c) override;
@@ -126,23 +175,15 @@ class Raster final : public Surface {
     std::array<char, kTextCapacity> chars{};
   };
 
-  // A rectangle in logical coordinates, as a fill names it.
-  struct Rect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-  };
-
   static constexpr std::size_t kOpsPerCell = 4;
   struct Cell {
     Area area;
     Rect made;  // the fill that made the cell: the same fill again covers exactly its area
     std::array<Op, kOpsPerCell> ops;
-    std::uint8_t count = 0;  // ops recorded and not yet rasterised
-    bool live = false;       // the slot holds a cell
-    bool queued = false;     // the slot is in pending_
+    std::uint8_t count = 0;    // ops recorded and not yet rasterised
+    bool live = false;         // the slot holds a cell
+    std::uint32_t serial = 0;  // while live: unique among the raster's cells, never 0
+    bool queued = false;       // the slot is in pending_
   };
   // At most this many cells at a time; a fill beyond them is drawn at once.
   static constexpr std::size_t kMaxCells = 4096;
@@ -168,6 +209,15 @@ class Raster final : public Surface {
   void fillDevice(int x0, int y0, int x1, int y1, std::uint32_t argb) const;
   void paint(const Op& op) const;
 
+  // The key's cell still lives.
+  [[gnu::always_inline]] bool fits(const CellKey& key) const {
+    return key.serial != 0 && key.slot < cells_.size() && cells_[key.slot].serial == key.serial;
+  }
+  std::uint32_t newSerial() {
+    if (nextSerial_ == 0) nextSerial_ = 1;  // after a wrap-around: 0 fits no cell
+    return nextSerial_++;
+  }
+
   // The cell that holds device pixel (x, y), or nullptr.
   Cell* cellAt(int x, int y) {
     if (owner_.empty()) return nullptr;
@@ -186,13 +236,23 @@ class Raster final : public Surface {
     return cell != nullptr && cell->made == rect ? cell : nullptr;
   }
   // A fill of the cell that cellMadeBy found (or of the same pixels).
-  void refill(Cell& cell, const Rect& rect, Color c);
+  [[gnu::always_inline]] void refill(Cell& cell, const Rect& rect, Color c) {
+    dirty_ = true;
+    cell.made = rect;
+    cell.ops[0] = fillOp(rect, c);
+    cell.count = 1;
+    queue(cell);
+  }
   // A fill that no cell was made by.
   void fillAnew(const Rect& rect, Color c);
   // Text that no cell takes: drawn into the pixels at once, over what lies below it.
   void drawStringAtOnce(std::string_view text, int x, int baseline, Color c, const Area& area);
   // Puts a cell in the list of those that settle() rasterises.
-  void queue(Cell& cell) const;
+  [[gnu::always_inline]] void queue(Cell& cell) const {
+    if (cell.queued) return;
+    cell.queued = true;
+    pending_.push_back(static_cast<std::uint16_t>(&cell - cells_.data()));
+  }
   // Rasterises what a cell holds; the cell stays.
   void settleCell(Cell& cell) const;
   // Forgets a cell and what it holds.
@@ -230,4 +290,7 @@ class Raster final : public Surface {
   std::vector<std::uint16_t> owner_;            // per device pixel: cell index + 1, or 0
   std::shared_ptr<const GlyphSet> glyphs_;
   bool dirty_ = false;
+  // The serial that the next cell gets: a cell is known by it from the fill that makes it to
+  // its release, so that a CellKey found before is recognised as stale.
+  std::uint32_t nextSerial_ = 1;
 };

@@ -242,8 +242,8 @@ void RuntimeHideWindow(Window* window) {
   if (window->peer) window->peer->hide();
 }
 
-void WindowForceUpdateFrontBuffer(Window* window) {
-  if (window != nullptr && window->peer) window->peer->flush();
+void toolkit::detail::flushPeer(Window& window) {
+  if (window.peer) window.peer->flush();
 }
 
 Object* WindowAllocateObject(Window* window, const Class* cls) {
@@ -334,6 +334,15 @@ void editTextSetter(Control* control, std::string text) {
 Graphics* canvasGraphicsGetter(Control* control) {
   if (control == nullptr || control->kind() != ControlKind::Canvas) return nullptr;
   return static_cast<Canvas*>(control)->graphics();
+}
+
+GraphicsCell graphicsCellOf(Graphics* g, int x, int y, int w, int h, int textX, int baseline) {
+  if (g != nullptr && g->raster() != nullptr) return g->raster()->keyOf(x, y, w, h, textX, baseline);
+  GraphicsCell cell;  // on a surface without cells: the rectangle and the origin alone
+  cell.rect = {x, y, w, h};
+  cell.x = textX;
+  cell.baseline = baseline;
+  return cell;
 }
 
 void canvasPictureSave(Control* control) {

@@ -50,8 +50,17 @@ inline void RuntimeShowWindow(Window* window) {
   if (window != nullptr && !window->shownInFront) toolkit::detail::showWindow(*window);
 }
 void RuntimeHideWindow(Window* window);
-// Presents what the window has drawn (at most at the display's rate).
-void WindowForceUpdateFrontBuffer(Window* window);
+// Presents what the window has drawn (at most at the display's rate). The solver asks after
+// every step, so asking is a mark, not a call into the back end.
+namespace toolkit::detail {
+void flushPeer(Window& window);
+}  // namespace toolkit::detail
+inline void WindowForceUpdateFrontBuffer(Window* window) {
+  if (window == nullptr) return;
+  ++window->framesAsked;
+  window->frameWanted = true;
+  if (window->flushEachFrame) toolkit::detail::flushPeer(*window);
+}
 
 // Allocates a new object of the class for the window, which owns it; nullptr for an unknown class.
 Object* WindowAllocateObject(Window* window, const Class* cls);
@@ -109,6 +118,31 @@ inline void RuntimeGraphicsDrawRect(Graphics* g, int x, int y, int w, int h) {
 inline void RuntimeGraphicsDrawString(Graphics* g, std::string_view text, int x, int y, int wrapWidth = 0) {
   (void)wrapWidth;
   if (g) g->surface()->drawString(text, x, y, g->foreColor);
+}
+
+// A cell of a canvas that is painted again and again, as a search paints the board: found once
+// by the rectangle of the fill that made it and the text origin of its digit. Filling it and
+// drawing a digit into it then do exactly what RuntimeGraphicsFillRect and
+// RuntimeGraphicsDrawString with those arguments do, in the fore colour, without finding the
+// cell again each time.
+using GraphicsCell = Raster::CellKey;
+GraphicsCell graphicsCellOf(Graphics* g, int x, int y, int w, int h, int textX, int baseline);
+[[gnu::always_inline]] inline void graphicsCellFill(Graphics* g, const GraphicsCell& cell) {
+  if (g == nullptr) return;
+  if (Raster* raster = g->raster()) {
+    raster->fillKnown(cell, g->foreColor);
+  } else {
+    g->surface()->fillRect(cell.rect.x, cell.rect.y, cell.rect.w, cell.rect.h, g->foreColor);
+  }
+}
+// `digit` is "1" to "9".
+[[gnu::always_inline]] inline void graphicsCellDrawDigit(Graphics* g, const GraphicsCell& cell, char digit) {
+  if (g == nullptr) return;
+  if (Raster* raster = g->raster()) {
+    raster->putCharKnown(cell, digit, g->foreColor);
+  } else {
+    g->surface()->drawString(std::string_view(&digit, 1), cell.x, cell.baseline, g->foreColor);
+  }
 }
 
 // ---- Alerts ---------------------------------------------------------------------------------

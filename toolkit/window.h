@@ -65,6 +65,14 @@ class Window : public Object {
 
   std::unique_ptr<WindowPeer> peer;  // the back end's side; set once the window is built
   bool shownInFront = false;         // shown and in front: showing it again does nothing
+  // The game asked for its drawing to be shown (WindowForceUpdateFrontBuffer), and the back end
+  // has not presented it yet: it presents at the display's pace, whatever the game asks.
+  bool frameWanted = false;
+  // How often the game asked so: a repaint count for benchmarks.
+  long long framesAsked = 0;
+  // The back end's peer is called (flush()) at every request, not only at its own pace; a
+  // test's back end that looks at every frame sets it.
+  bool flushEachFrame = false;
 
  private:
   Control* findControl(std::string_view name) const;

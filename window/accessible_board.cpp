@@ -1,53 +1,18 @@
 // The board's accessible table: names, descriptions and the focused cell, from the game's state
-// and the colours the board shows.
+// and the painter's record of what the board shows.
 #include "window/accessible_board.h"
-
-#include <cstdint>
 
 #include "model/basic.h"
 #include "model/board.h"
+#include "model/board_painter.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
-#include "model/rule.h"
 #include "toolkit/runtime.h"
 
 using namespace basic;
 
 namespace accessible_board {
-
-namespace {
-
-// The colour roles a digit is drawn in, in the order a cell's pixels are told apart.
-enum class Role { None, Typed, Forced, Solver, Plain };
-
-// The colour role of the digit that the cell with origin (x0, y0) shows: the first device pixel
-// of its inner area (the frame lies outside it) in a digit's colour. Only the digit is drawn
-// there, on the cell background.
-Role shownRole(const Raster& raster, Color plain, int x0, int y0) {
-  const board::Rect inner = board::innerArea(x0, y0);
-  const std::uint32_t* pixels = raster.data();
-  const std::uint32_t background = Raster::argb(board::kCellBackground);
-  const auto width = static_cast<std::size_t>(raster.deviceWidth());
-  for (int y = raster.deviceY(inner.y); y < raster.deviceY(inner.y + inner.height); ++y) {
-    for (int x = raster.deviceX(inner.x); x < raster.deviceX(inner.x + inner.width); ++x) {
-      const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-      if (p == background) continue;
-      if (p == Raster::argb(board::kTypedDigit)) return Role::Typed;
-      if (p == Raster::argb(board::kForcedDigit)) return Role::Forced;
-      if (p == Raster::argb(board::kSolverDigit)) return Role::Solver;
-      if (p == Raster::argb(plain) || p == Raster::argb(board::kGrid)) return Role::Plain;
-    }
-  }
-  return Role::None;
-}
-
-bool enabled(const Fenster1& w, std::string_view name) {
-  const Control* c = w.control(name);
-  return c != nullptr && c->enabled;
-}
-
-}  // namespace
 
 std::string cellName(int row, int column, char digit) {
   std::string name = "Zeile " + Str(row) + ", Spalte " + Str(column) + ": ";
@@ -64,20 +29,17 @@ std::string emptyDescription(const std::string& candidates) {
 
 void describe(const Fenster1& w, AccessibleGridState& state) {
   state.cells.assign(81, {});
-  auto* canvas = dynamic_cast<Canvas*>(w.control(control_name::kBoard));
-  const Raster* raster = canvas != nullptr ? canvas->raster() : nullptr;
-  // A trial digit shown and not yet tested lives only on the screen and in glob_probe, while
-  // "Test" can act on it.
-  const bool untestedTrial = !w.edit_mode && enabled(w, control_name::kTestButton);
+  const int trial = w.untested_trial();
   for (int row = 1; row <= 9; ++row) {
     const std::string& line = w.feld[static_cast<std::size_t>(row)];
     for (int column = 1; column <= 9; ++column) {
-      AccessibleCellText& cell = state.cells[static_cast<std::size_t>(rule::cellNumber(row, column) - 1)];
-      char digit = grid::cellAt(line, column);
-      const bool trialHere = untestedTrial && row == w.glob_z && column == w.glob_s && digit == '0';
-      if (trialHere) digit = static_cast<char>('0' + w.glob_probe);
+      AccessibleCellText& cell = state.cells[board::DrawnBoard::index(row, column)];
+      // A trial digit shown and not yet tested lives only on the screen, while "Test" can act
+      // on it.
+      const bool trialHere = trial != 0 && row == w.glob_z && column == w.glob_s;
+      const char digit = trialHere ? static_cast<char>('0' + trial) : grid::cellAt(line, column);
       cell.name = cellName(row, column, digit);
-      if (digit < '1' || digit > '9') {
+      if (!board::isDigit(digit)) {
         cell.description = emptyDescription(w.candidates_from_sets(column, row, Fenster1::BoxBy::Cells));
         continue;
       }
@@ -85,23 +47,23 @@ void describe(const Fenster1& w, AccessibleGridState& state) {
         cell.description = kTrialUntested;
         continue;
       }
-      const Role role =
-          raster != nullptr ? shownRole(*raster, w.cur_Color, board::cellX(column), board::cellY(row)) : Role::None;
-      switch (role) {
-        case Role::Typed:
+      const board::DrawnCell& shown = w.drawn.at(row, column);
+      if (shown.digit != digit) {
+        cell.description = kDigit;  // the board does not show it (yet)
+        continue;
+      }
+      switch (shown.role) {
+        case board::Role::Typed:
           cell.description = w.edit_mode ? kGiven : kTrial;
           break;
-        case Role::Forced:
+        case board::Role::Forced:
           cell.description = kForced;
           break;
-        case Role::Solver:
+        case board::Role::Solver:
           cell.description = kSolver;
           break;
-        case Role::Plain:
+        case board::Role::Plain:
           cell.description = kCommitted;
-          break;
-        case Role::None:
-          cell.description = kDigit;
           break;
       }
     }

@@ -1,12 +1,10 @@
 // Board rendering: the grid lines, the digits of the working grid on grey cells, and the
-// selection frame, with the geometry and colours of model/board.h.
-#include "model/basic.h"
+// selection frame, with the geometry and colours of model/board.h; the cells through the painter.
 #include "model/board.h"
+#include "model/board_painter.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
 #include "toolkit/runtime.h"
-
-using namespace basic;
 
 void Fenster1::draw_grid(Graphics* g, int left, int top) {
   for (int i = 1; i <= 9; ++i) {
@@ -28,26 +26,17 @@ void Fenster1::draw_game() {
   RuntimeShowWindow(this);
 }
 
+board::Painter Fenster1::painter() {
+  return board::Painter(this, canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard)), &drawn,
+                        cur_Color);
+}
+
 void Fenster1::draw_numbers() {
-  Graphics* g = canvasGraphicsGetter(RuntimeControlReference(this, control_name::kBoard));
+  board::Painter cells = painter();
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = feld[static_cast<std::size_t>(i)];
-    graphicsPenHeightSetter(g, 1);
-    graphicsPenWidthSetter(g, 1);
     for (int c = 1; c <= 9; ++c) {  // the pad is never drawn
-      const std::string_view ch(&row[static_cast<std::size_t>(c)], 1);
-      const int x0 = board::cellX(c);
-      const int y0 = board::cellY(i);
-      RuntimeShowWindow(this);
-      graphicsForeColorSetter(g, board::kCellBackground);
-      const board::Rect cell = board::interior(x0, y0);
-      RuntimeGraphicsFillRect(g, cell.x, cell.y, cell.width, cell.height);
-      if (Val(ch) > 0) {
-        RuntimeShowWindow(this);
-        graphicsForeColorSetter(g, cur_Color);
-        RuntimeGraphicsDrawString(g, ch, board::digitX(x0), board::digitY(y0), 0);
-      }
-      RuntimeShowWindow(this);
+      cells.repaint(i, c, row[static_cast<std::size_t>(c)], board::Role::Plain);
       RuntimeBackgroundTask();
     }
     RuntimeBackgroundTask();

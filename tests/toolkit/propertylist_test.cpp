@@ -160,7 +160,7 @@ TEST(PropertyList, ObjectsOfNoListKindAreRefused) {
   const PropertyListResult none = RuntimeMassPropertySetter(nullptr, list);
   EXPECT_FALSE(none);
   EXPECT_FALSE(none.error.empty());
-  Graphics g(nullptr);
+  Graphics g(static_cast<Surface*>(nullptr));
   EXPECT_FALSE(RuntimeMassPropertySetter(&g, list));
 }
 

@@ -65,6 +65,7 @@ T take(std::deque<T>& answers, const char* what) {
 }  // namespace
 
 std::unique_ptr<WindowPeer> HeadlessBackend::createPeer(Window& window) {
+  window.flushEachFrame = true;  // every frame is counted, and onFrame sees each
   return std::make_unique<HeadlessPeer>(*this, window);
 }
 

@@ -303,8 +303,10 @@ void QtWindowPeer::show() {
 
 void QtWindowPeer::hide() { widget_->hide(); }
 
+bool QtWindowPeer::frameWanted() const { return window_.frameWanted; }
+
 bool QtWindowPeer::present(bool immediately) {
-  frameWanted_ = false;
+  window_.frameWanted = false;
   bool any = false;
   for (CanvasWidget* c : canvases_) any = c->present(immediately) || any;
   if (any) toolkit::accessibleFramePresented(window_);

@@ -50,14 +50,14 @@ class QtWindowPeer final : public WindowPeer {
 
   void show() override;
   void hide() override;
-  void flush() override { frameWanted_ = true; }
+  void flush() override {}  // the window's frameWanted mark is read at the display's pace
   void controlChanged(Control& control) override;
   void menuChanged() override;
   void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override;
 
   Window& window() { return window_; }
   // True once the game asked for its drawing to be shown and it has not been presented yet.
-  bool frameWanted() const { return frameWanted_; }
+  bool frameWanted() const;
   // Presents every canvas whose pixels changed: at once, or with the next paint. Returns
   // whether any had changed.
   bool present(bool immediately);
@@ -99,5 +99,4 @@ class QtWindowPeer final : public WindowPeer {
   std::vector<std::pair<const Control*, QWidget*>> controls_;
   std::vector<CanvasWidget*> canvases_;
   std::vector<std::pair<QAction*, MenuItem*>> actions_;
-  bool frameWanted_ = false;
 };
