@@ -4,13 +4,13 @@
 void Canvas::allocate(double scale, Raster::Drawing drawing) {
   raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid, drawing);
   graphics_ = std::make_unique<Graphics>(raster_.get());
-  savedPicture_.reset();
+  savedPicture_.clear();
 }
 
 void Canvas::savePicture() {
-  if (raster_) savedPicture_ = *raster_;  // into the storage of the last copy, once there is one
+  if (raster_) raster_->keepPicture(savedPicture_);
 }
 
 void Canvas::restorePicture() {
-  if (raster_ && savedPicture_) raster_->restore(*savedPicture_);
+  if (raster_ && !savedPicture_.empty()) raster_->putPicture(savedPicture_);
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -82,7 +81,7 @@ class Canvas final : public Control {
  private:
   std::unique_ptr<Raster> raster_;
   std::unique_ptr<Graphics> graphics_;
-  std::optional<Raster> savedPicture_;
+  std::vector<std::uint32_t> savedPicture_;  // empty while none is kept
 };
 
 class EditField final : public Control {

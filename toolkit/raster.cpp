@@ -95,16 +95,20 @@ Color Raster::pixel(int x, int y) const {
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
-void Raster::restore(const Raster& copy) {
-  // The copy's record goes with its pixels: what it had not yet rasterised lands as it would have.
-  // A cell's serial names it for as long as it lives, in the copy too: a key to one of the
-  // copy's cells still fits it, and serials given later must not repeat the copy's.
-  const std::uint32_t nextSerial = std::max(nextSerial_, copy.nextSerial_);
-  *this = copy;
-  nextSerial_ = nextSerial;
-  dirty_ = true;
+void Raster::keepPicture(std::vector<std::uint32_t>& into) const {
+  settle();
+  into.assign(pixels_.begin(), pixels_.end());  // into the storage it had, once it is large enough
 }
 
+void Raster::putPicture(const std::vector<std::uint32_t>& picture) {
+  if (picture.size() != pixels_.size()) return;  // kept at another size: not this picture
+  pending_.clear();
+  cells_.clear();
+  freeCells_.clear();
+  std::fill(owner_.begin(), owner_.end(), std::uint16_t{0});
+  pixels_ = picture;
+  dirty_ = true;
+}
 void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {
   if (!glyphs) return;
   settle();  // recorded text is drawn with the glyphs it was laid out with
@@ -256,16 +260,39 @@ void Raster::release(Cell& cell) {
   freeCells_.push_back(index);
 }
 
+const std::vector<std::uint16_t>& Raster::cellsMeeting(const Area& area) {
+  meeting_.clear();
+  if (owner_.empty()) return meeting_;
+  // Cells never overlap, and every pixel of a live cell names it in the owner map: the cells
+  // that meet the area are those named inside it. Reading the area is far cheaper than
+  // looking at every cell when the board has many, as the grid's lines make.
+  const auto stride = static_cast<std::size_t>(deviceWidth());
+  std::uint16_t last = 0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    const std::uint16_t* row = owner_.data() + static_cast<std::size_t>(y) * stride;
+    for (int x = area.x0; x < area.x1; ++x) {
+      const std::uint16_t id = row[x];
+      if (id == 0 || id == last) continue;
+      last = id;
+      if (std::find(meeting_.begin(), meeting_.end(), id - 1u) == meeting_.end()) {
+        meeting_.push_back(static_cast<std::uint16_t>(id - 1u));
+      }
+    }
+  }
+  return meeting_;
+}
+
 void Raster::settleWithin(const Area& area) {
-  for (Cell& cell : cells_) {
-    if (cell.live && cell.count > 0 && cell.area.meets(area)) settleCell(cell);
+  for (const std::uint16_t index : cellsMeeting(area)) {
+    Cell& cell = cells_[index];
+    if (cell.count > 0) settleCell(cell);
   }
 }
 
 void Raster::fillOutsideCells(const Area& area, const Op& op) {
   bool inPart = false;
-  for (Cell& cell : cells_) {
-    if (!cell.live || !cell.area.meets(area)) continue;
+  for (const std::uint16_t index : cellsMeeting(area)) {
+    Cell& cell = cells_[index];
     if (area.contains(cell.area)) {
       release(cell);  // covered whole: what it holds is dead
     } else {

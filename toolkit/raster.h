@@ -96,9 +96,11 @@ class Raster final : public Surface {
     return d;
   }
 
-  // Puts back a copy taken of this raster earlier: its pixels and what it had recorded, as they
-  // were then.
-  void restore(const Raster& copy);
+  // Keeps the picture as it is now (its device pixels, everything recorded drawn), in storage
+  // that the caller keeps from one time to the next; and puts such a picture back. What was
+  // recorded since is dead; the cells are made anew by the drawing that follows.
+  void keepPicture(std::vector<std::uint32_t>& into) const;
+  void putPicture(const std::vector<std::uint32_t>& picture);
 
   // Rasterises what is recorded and not yet in the pixels. Reading the pixels does it first;
   // it changes nothing that can be read.
@@ -260,6 +262,8 @@ class Raster final : public Surface {
   // Rasterises every cell that meets the area, so that something drawn at once over it lands
   // in order.
   void settleWithin(const Area& area);
+  // The indices of the live cells that meet the area, in meeting_.
+  const std::vector<std::uint16_t>& cellsMeeting(const Area& area);
   // A fill that no cell holds as it is: it swallows the cells it covers and becomes a cell of
   // its own, or, where it meets a cell only in part, is drawn at once.
   void fillOutsideCells(const Area& area, const Op& op);
@@ -288,6 +292,7 @@ class Raster final : public Surface {
   mutable std::vector<std::uint16_t> pending_;  // indices of cells that may hold ops
   std::vector<std::uint16_t> freeCells_;        // indices of slots without a cell
   std::vector<std::uint16_t> owner_;            // per device pixel: cell index + 1, or 0
+  std::vector<std::uint16_t> meeting_;          // cellsMeeting's answer, its storage kept
   std::shared_ptr<const GlyphSet> glyphs_;
   bool dirty_ = false;
   // The serial that the next cell gets: a cell is known by it from the fill that makes it to
