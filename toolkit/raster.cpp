@@ -247,17 +247,18 @@ void Raster::settleCell(Cell& cell) const {
   cell.count = 0;
 }
 
-void Raster::release(Cell& cell) {
+void Raster::release(Cell& cell, bool clearOwner) {
   const auto index = static_cast<std::uint16_t>(&cell - cells_.data());
   cell.count = 0;
   cell.live = false;
+  cell.serial = 0;
+  freeCells_.push_back(index);
+  if (!clearOwner) return;
   const auto stride = static_cast<std::size_t>(deviceWidth());
   for (int y = cell.area.y0; y < cell.area.y1; ++y) {
     std::uint16_t* row = owner_.data() + static_cast<std::size_t>(y) * stride;
     std::fill(row + cell.area.x0, row + cell.area.x1, std::uint16_t{0});
   }
-  cell.serial = 0;
-  freeCells_.push_back(index);
 }
 
 const std::vector<std::uint16_t>& Raster::cellsMeeting(const Area& area) {
@@ -290,17 +291,22 @@ void Raster::settleWithin(const Area& area) {
 }
 
 void Raster::fillOutsideCells(const Area& area, const Op& op) {
+  const std::vector<std::uint16_t>& meeting = cellsMeeting(area);
   bool inPart = false;
-  for (const std::uint16_t index : cellsMeeting(area)) {
+  bool covers = false;
+  for (const std::uint16_t index : meeting) (area.contains(cells_[index].area) ? covers : inPart) = true;
+  // The fill becomes a cell unless it meets one only in part or no slot is left.
+  const bool becomesCell = !inPart && (covers || !freeCells_.empty() || cells_.size() < kMaxCells);
+  for (const std::uint16_t index : meeting) {
     Cell& cell = cells_[index];
     if (area.contains(cell.area)) {
-      release(cell);  // covered whole: what it holds is dead
+      // Covered whole: what it holds is dead. Its pixels go to the new cell, if there is one.
+      release(cell, !becomesCell);
     } else {
       settleCell(cell);
-      inPart = true;
     }
   }
-  if (inPart || (freeCells_.empty() && cells_.size() >= kMaxCells)) {
+  if (!becomesCell) {
     paint(op);
     return;
   }

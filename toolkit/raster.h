@@ -257,8 +257,9 @@ class Raster final : public Surface {
   }
   // Rasterises what a cell holds; the cell stays.
   void settleCell(Cell& cell) const;
-  // Forgets a cell and what it holds.
-  void release(Cell& cell);
+  // Forgets a cell and what it holds. Its pixels are marked as no cell's unless `clearOwner`
+  // is false: a new cell that covers it is about to take them.
+  void release(Cell& cell, bool clearOwner = true);
   // Rasterises every cell that meets the area, so that something drawn at once over it lands
   // in order.
   void settleWithin(const Area& area);
