@@ -4,13 +4,15 @@
 void Canvas::allocate(double scale, Raster::Drawing drawing) {
   raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid, drawing);
   graphics_ = std::make_unique<Graphics>(raster_.get());
-  savedPicture_.clear();
+  pictureSaved_ = false;
 }
 
 void Canvas::savePicture() {
-  if (raster_) raster_->keepPicture(savedPicture_);
+  if (!raster_) return;
+  raster_->keepPicture(savedPicture_);
+  pictureSaved_ = true;
 }
 
 void Canvas::restorePicture() {
-  if (raster_ && !savedPicture_.empty()) raster_->putPicture(savedPicture_);
+  if (raster_ && pictureSaved_) raster_->putPicture(savedPicture_);
 }

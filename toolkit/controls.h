@@ -81,7 +81,8 @@ class Canvas final : public Control {
  private:
   std::unique_ptr<Raster> raster_;
   std::unique_ptr<Graphics> graphics_;
-  std::vector<std::uint32_t> savedPicture_;  // empty while none is kept
+  Raster::Picture savedPicture_;
+  bool pictureSaved_ = false;
 };
 
 class EditField final : public Control {

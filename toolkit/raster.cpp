@@ -95,20 +95,26 @@ Color Raster::pixel(int x, int y) const {
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
-void Raster::keepPicture(std::vector<std::uint32_t>& into) const {
-  settle();
-  into.assign(pixels_.begin(), pixels_.end());  // into the storage it had, once it is large enough
+void Raster::keepPicture(Picture& into) const {
+  into.pixels.assign(pixels_.begin(), pixels_.end());  // into the storage it had, once it is large enough
+  into.ops.clear();
+  for (const std::uint16_t index : pending_) {
+    const Cell& cell = cells_[index];
+    into.ops.insert(into.ops.end(), cell.ops.begin(), cell.ops.begin() + cell.count);
+  }
 }
 
-void Raster::putPicture(const std::vector<std::uint32_t>& picture) {
-  if (picture.size() != pixels_.size()) return;  // kept at another size: not this picture
+void Raster::putPicture(const Picture& picture) {
+  if (picture.pixels.size() != pixels_.size()) return;  // kept at another size: not this picture
   pending_.clear();
   cells_.clear();
   freeCells_.clear();
   std::fill(owner_.begin(), owner_.end(), std::uint16_t{0});
-  pixels_ = picture;
+  pixels_ = picture.pixels;
+  for (const Op& op : picture.ops) paint(op);  // cells never overlap: their order is free
   dirty_ = true;
 }
+
 void Raster::setGlyphs(std::shared_ptr<const GlyphSet> glyphs) {
   if (!glyphs) return;
   settle();  // recorded text is drawn with the glyphs it was laid out with

@@ -96,11 +96,13 @@ class Raster final : public Surface {
     return d;
   }
 
-  // Keeps the picture as it is now (its device pixels, everything recorded drawn), in storage
-  // that the caller keeps from one time to the next; and puts such a picture back. What was
-  // recorded since is dead; the cells are made anew by the drawing that follows.
-  void keepPicture(std::vector<std::uint32_t>& into) const;
-  void putPicture(const std::vector<std::uint32_t>& picture);
+  // The picture as it was at one time: its device pixels and what was recorded and not yet in
+  // them. Its storage is kept from one time to the next.
+  class Picture;
+  // Keeps the picture as it is now, and puts such a picture back. What was drawn since is dead;
+  // the cells are made anew by the drawing that follows.
+  void keepPicture(Picture& into) const;
+  void putPicture(const Picture& picture);
 
   // Rasterises what is recorded and not yet in the pixels. Reading the pixels does it first;
   // it changes nothing that can be read.
@@ -299,4 +301,10 @@ class Raster final : public Surface {
   // The serial that the next cell gets: a cell is known by it from the fill that makes it to
   // its release, so that a CellKey found before is recognised as stale.
   std::uint32_t nextSerial_ = 1;
+};
+
+class Raster::Picture {
+  friend class Raster;
+  std::vector<std::uint32_t> pixels;
+  std::vector<Op> ops;  // in the order each cell recorded them
 };

@@ -3,6 +3,7 @@
 // what painting its recorded digit in its recorded colour gives, and an empty record is a cell
 // without ink. Whatever reads the record (the screen reader's board, the solver's economy)
 // therefore reads the screen.
+#include <algorithm>
 #include <string>
 
 #include "model/board_painter.h"
@@ -108,9 +109,12 @@ TEST_F(DrawnRecordTest, RecordIsTheScreenThroughAPlayedGame) {
   win().BearbeitenAllesaufAnfang_Action();
   expectRecordIsTheScreen("back to the start");
 
-  // A search stopped with Esc puts back the board and its record.
+  // A search stopped with Esc puts back the board and its record: the whole picture, what the
+  // canvas had recorded and not yet rasterised included (read from a copy, so that reading
+  // leaves the canvas's record as it is).
   click(first.row, first.column);
   press("BevelButton" + std::to_string(digit));
+  const Raster before = canvas();
   int events = 0;
   backend().duringEvents = [&] {
     if (++events == 3) toolkit::dispatchKeyDown(win(), std::string(1, key_code::kEscape));
@@ -120,6 +124,8 @@ TEST_F(DrawnRecordTest, RecordIsTheScreenThroughAPlayedGame) {
   EXPECT_FALSE(win().flag_bruteSolved);
   EXPECT_EQ(win().untested_trial(), digit);
   expectRecordIsTheScreen("a search stopped");
+  const auto size = static_cast<std::size_t>(before.deviceWidth()) * static_cast<std::size_t>(before.deviceHeight());
+  EXPECT_TRUE(std::equal(before.data(), before.data() + size, canvas().data())) << "the picture after the stop";
 
   backend().msgBoxAnswers.push_back(1);
   win().AblageNeuesSpiel_Action();
