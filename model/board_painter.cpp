@@ -3,14 +3,19 @@
 
 namespace board {
 
-void Painter::repaint(int row, int column, char ch, Role role) {
-  const int x0 = left_ + cellX(column);
-  const int y0 = top_ + cellY(row);
+Rect Painter::greyInterior(int row, int column) {
+  const Rect cell = interior(left_ + cellX(column), top_ + cellY(row));
   RuntimeShowWindow(window_);
   setPen();
   graphicsForeColorSetter(g_, kCellBackground);
-  const Rect cell = interior(x0, y0);
   RuntimeGraphicsFillRect(g_, cell.x, cell.y, cell.width, cell.height);
+  return cell;
+}
+
+void Painter::repaint(int row, int column, char ch, Role role) {
+  greyInterior(row, column);
+  const int x0 = left_ + cellX(column);
+  const int y0 = top_ + cellY(row);
   if (isDigit(ch)) {
     RuntimeShowWindow(window_);
     setPen();
@@ -50,13 +55,9 @@ void Painter::put(int row, int column, char ch, Role role) {
 }
 
 void Painter::repaintForSearch(int row, int column, char ch) {
+  const Rect cell = greyInterior(row, column);
   const int x0 = left_ + cellX(column);
   const int y0 = top_ + cellY(row);
-  RuntimeShowWindow(window_);
-  setPen();
-  graphicsForeColorSetter(g_, kCellBackground);
-  const Rect cell = interior(x0, y0);
-  RuntimeGraphicsFillRect(g_, cell.x, cell.y, cell.width, cell.height);
   const std::size_t index = DrawnBoard::index(row, column);
   searchCells_[index] = graphicsCellOf(g_, cell.x, cell.y, cell.width, cell.height, digitX(x0), digitY(y0));
   if (isDigit(ch)) {

@@ -119,6 +119,8 @@ class Painter {
   void note(int row, int column, DrawnCell cell) {
     if (record_ != nullptr && row >= 1 && row <= 9 && column >= 1 && column <= 9) record_->at(row, column) = cell;
   }
+  // The cell's whole interior grey, as the full repaint begins a cell; its rectangle.
+  Rect greyInterior(int row, int column);
   void setPen() {
     graphicsPenHeightSetter(g_, 1);
     graphicsPenWidthSetter(g_, 1);
