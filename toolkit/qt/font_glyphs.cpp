@@ -9,14 +9,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/qt/font_families.h"
+
 namespace {
 
 // Logical height of a digit's ink: between the two, and as large as the font allows.
 constexpr int kDigitMaxHeight = 12;
 
 QFont boardFont() {
-  QFont font(QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans")
-                                                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  QFont font(fontFamilyAvailable("DejaVu Sans") ? QString("DejaVu Sans")
+                                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   font.setStyleHint(QFont::SansSerif);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap));
   return font;
