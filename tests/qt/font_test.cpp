@@ -1,9 +1,11 @@
-// The fonts of the Qt back end: the family each control shows.
+// The fonts of the Qt back end: the family each control shows, and the size of the board's digits.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <string>
 
 #include "qt/qt_fixture.h"
+#include "toolkit/qt/font_glyphs.h"
 
 namespace {
 
@@ -63,6 +65,34 @@ TEST_F(QtTest, ControlsShowTheirFamilyOrTheApplicationsFont) {
     QWidget* widget = widgetOf(*w, e.control);
     ASSERT_NE(widget, nullptr) << e.control;
     EXPECT_EQ(widget->font().family(), e.family) << e.control;
+  }
+}
+
+// The digit size found with a few measurements is the one that measuring every size from 8 up
+// finds: the last before the digits grow past the height, 8 when even that is too high, 24 when
+// none is. For every family on the system, in the board's style and in the default one.
+TEST_F(QtTest, DigitSizeIsTheOneThatMeasuringEverySizeFinds) {
+  const auto measuredOneByOne = [](QFont font, int maxInkHeight) {
+    int best = 8;
+    for (int size = 8; size <= 24; ++size) {
+      font.setPixelSize(size);
+      if (QFontMetrics(font).tightBoundingRect("0123456789").height() > maxInkHeight) break;
+      best = size;
+    }
+    return best;
+  };
+  const QStringList families = QFontDatabase::families();
+  ASSERT_FALSE(families.isEmpty());
+  for (const QString& family : families) {
+    for (const auto strategy : {QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap), QFont::PreferDefault}) {
+      QFont font(family);
+      font.setStyleHint(QFont::SansSerif);
+      font.setStyleStrategy(strategy);
+      for (const int height : {1, 6, 9, 11, 12, 13, 15, 17, 40}) {
+        EXPECT_EQ(digitPixelSize(font, height), measuredOneByOne(font, height))
+            << family.toStdString() << ", strategy " << strategy << ", at most " << height << " pixels";
+      }
+    }
   }
 }
 
