@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "toolkit/qt/font_families.h"
 
@@ -44,8 +46,11 @@ Glyph renderGlyph(const QFont& font, const QFontMetrics& fm, QChar c) {
   Glyph g;
   g.advance = fm.horizontalAdvance(c);
   int x0 = side, y0 = side, x1 = -1, y1 = -1;
+  // Most rows hold no ink and are still all zero, as filled: each is passed over in one compare.
+  const std::vector<QRgb> blank(static_cast<std::size_t>(side), 0);
   for (int y = 0; y < side; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::memcmp(row, blank.data(), blank.size() * sizeof(QRgb)) == 0) continue;
     for (int x = 0; x < side; ++x) {
       if (qAlpha(row[x]) < 128) continue;
       x0 = std::min(x0, x);
