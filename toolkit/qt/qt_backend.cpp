@@ -17,8 +17,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResource>
 #include <QSpacerItem>
 #include <QStyleFactory>
 #include <QTimer>
@@ -101,11 +103,20 @@ void applySettings(QPrinter& printer, const std::string& settings) {
 }
 
 // The application's icon, shown by every window: compiled into the program (the resource
-// bsudoku_icons), so that it shows wherever the program is built or installed.
+// bsudoku_icons), so that it shows wherever the program is built or installed. The resource holds
+// each size as the premultiplied pixels of its pixmap, made from the desktop icons when the
+// program is built, so that no PNG is decoded while the user waits for the first window. A size
+// whose data is missing or cut short is left out, as an unreadable file was.
 QIcon applicationIcon() {
   QIcon icon;
   for (const int size : {48, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icons/bsudoku-%1.png").arg(size), QSize(size, size));
+    const QByteArray pixels = QResource(QStringLiteral(":/icons/bsudoku-%1.argb").arg(size)).uncompressedData();
+    if (pixels.size() != qsizetype{size} * size * 4) continue;
+    // Copied, so that the pixmap owns its pixels whatever the resource's storage.
+    const QImage image =
+        QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_ARGB32_Premultiplied)
+            .copy();
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
