@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -27,12 +28,14 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <QWindow>
+#include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <thread>
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
@@ -153,6 +156,9 @@ std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
 }  // namespace
 
 QtBackend::QtBackend(int& argc, char** argv) {
+  // The font configuration, read from a hundred files, is loaded on another core while the
+  // application starts: no window can be sized before it, and Qt then finds it loaded.
+  std::jthread fontConfiguration([] { FcInit(); });
   previousHandler = qInstallMessageHandler(startupMessageHandler);
   app_ = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
@@ -163,6 +169,9 @@ QtBackend::QtBackend(int& argc, char** argv) {
   // appends it to every window title that does not end with it, the file dialogs' among them.
   QApplication::setApplicationName(QStringLiteral("BrovaneSudoku"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brovanesudoku.BrovaneSudoku"));
+  // The first menu bar asks the session bus whether the desktop shows menus itself, and waits
+  // until the bus is connected or found missing: the connection is begun here, on another core.
+  sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
   // The controls sit at fixed small sizes; one style everywhere keeps their captions readable.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   // The game decides when the run ends (the quit command, closing the main window).
@@ -179,9 +188,11 @@ QtBackend::QtBackend(int& argc, char** argv) {
   accessible_canvas::install();
   backendAlive = true;
   endOnLostDisplayFirst();
+  fontConfiguration.join();
 }
 
 QtBackend::~QtBackend() {
+  if (sessionBus_.joinable()) sessionBus_.join();
   backendAlive = false;
   outsideQuit_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "toolkit/host.h"
@@ -62,6 +63,7 @@ class QtBackend final : public Backend, public PeerHost {
   void presentAll();
 
   std::unique_ptr<QApplication> app_;
+  std::jthread sessionBus_;  // connects to the session bus ahead of the first menu bar
   std::unique_ptr<QTranslator> translator_;
   std::unique_ptr<OutsideQuit> outsideQuit_;
   std::vector<QtWindowPeer*> peers_;
