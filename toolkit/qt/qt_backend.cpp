@@ -33,9 +33,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
@@ -148,8 +150,8 @@ int execModal(QDialog& dialog) {
   return dialog.exec();
 }
 
-std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
-  static std::map<double, std::shared_ptr<const GlyphSet>> cache;
+std::map<double, QtBackend::GlyphsDue>& glyphCache() {
+  static std::map<double, QtBackend::GlyphsDue> cache;
   return cache;
 }
 
@@ -199,6 +201,8 @@ QtBackend::~QtBackend() {
   QCoreApplication::removeTranslator(translator_.get());
   translator_.reset();
   // Glyph sets are rendered with the application's fonts; a later application renders anew.
+  // Letting go of a set still being rendered waits for it, so none outlives the application.
+  glyphsDue_.clear();
   glyphCache().clear();
   app_.reset();
 }
@@ -206,7 +210,11 @@ QtBackend::~QtBackend() {
 std::unique_ptr<Backend> makeQtBackend(int& argc, char** argv) { return std::make_unique<QtBackend>(argc, argv); }
 
 std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window) {
-  return std::make_unique<QtWindowPeer>(*this, window);
+  const std::vector<std::pair<Canvas*, GlyphsDue>> due = std::exchange(glyphsDue_, {});
+  auto peer = std::make_unique<QtWindowPeer>(*this, window);
+  // The window draws first once it has its peer: its canvases take their glyphs now.
+  for (const auto& [canvas, glyphs] : due) canvas->raster()->setGlyphs(glyphs.get());
+  return peer;
 }
 
 void QtBackend::prepareCanvas(Canvas& canvas) {
@@ -214,9 +222,11 @@ void QtBackend::prepareCanvas(Canvas& canvas) {
   // every shape onto them, so that a scaled screen shows a sharp board.
   canvas.allocate(qApp->devicePixelRatio());
   const double scale = canvas.raster()->scale();
+  // A scale's glyphs are rendered once, on another core while the window builds its widgets
+  // (Qt renders text on an image in any thread); createPeer gives them to the canvas.
   auto& glyphs = glyphCache()[scale];
-  if (!glyphs) glyphs = renderFontGlyphs(scale);
-  canvas.raster()->setGlyphs(glyphs);
+  if (!glyphs.valid()) glyphs = std::async(std::launch::async, renderFontGlyphs, scale).share();
+  glyphsDue_.emplace_back(&canvas, glyphs);
 }
 
 void QtBackend::removePeer(QtWindowPeer* peer) { std::erase(peers_, peer); }
