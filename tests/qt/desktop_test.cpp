@@ -1,12 +1,17 @@
-// The program as a desktop sees it: its name tied to its desktop entry, the About window as the
-// main window's transient, and the About text whole inside its field in the program's font.
+// The program as a desktop sees it: its name tied to its desktop entry, its windows' icon, the
+// About window as the main window's transient, and the About text whole inside its field in the
+// program's font.
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QWindow>
+#include <cstring>
 
 #include "app/fenster2.h"
 #include "model/fenster1.h"
@@ -26,6 +31,26 @@ TEST_F(QtTest, ProgramNameAndDesktopEntryNameEachOther) {
   const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
   EXPECT_TRUE(lines.contains("StartupWMClass=" + QGuiApplication::applicationName()));
   EXPECT_TRUE(lines.contains("Name=" + QGuiApplication::applicationDisplayName()));
+}
+
+// The windows' icon, which the program carries as ready pixels, shows the desktop icons exactly as
+// they show when read from their PNG files: at each of their sizes and scaled to smaller ones.
+TEST_F(QtTest, WindowIconShowsTheDesktopIconsPixels) {
+  QIcon fromFiles;
+  for (const int size : {48, 128, 256}) {
+    fromFiles.addFile(BSUDOKU_DESKTOP_DIR "/icons/bsudoku-" + QString::number(size) + ".png", QSize(size, size));
+  }
+  const QIcon shown = QGuiApplication::windowIcon();
+  EXPECT_EQ(shown.availableSizes(), fromFiles.availableSizes());
+  for (const int size : {48, 128, 256, 16, 32}) {
+    const QImage expected = fromFiles.pixmap(QSize(size, size)).toImage();
+    const QImage actual = shown.pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(actual.size(), QSize(size, size)) << size;
+    ASSERT_EQ(actual.format(), expected.format()) << size;
+    EXPECT_EQ(std::memcmp(actual.constBits(), expected.constBits(), static_cast<std::size_t>(expected.sizeInBytes())),
+              0)
+        << "the pixels at " << size;
+  }
 }
 
 TEST_F(QtTest, AboutWindowIsTheMainWindowsTransientAndLeavesItUsable) {

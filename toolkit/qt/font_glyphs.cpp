@@ -8,6 +8,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "toolkit/qt/font_families.h"
 
 namespace {
 
@@ -15,23 +20,11 @@ namespace {
 constexpr int kDigitMaxHeight = 12;
 
 QFont boardFont() {
-  QFont font(QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans")
-                                                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  QFont font(fontFamilyAvailable("DejaVu Sans") ? QString("DejaVu Sans")
+                                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   font.setStyleHint(QFont::SansSerif);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap));
   return font;
-}
-
-// The pixel size whose digits are at most kDigitMaxHeight logical pixels high.
-int digitPixelSize(QFont font) {
-  int best = 8;
-  for (int size = 8; size <= 24; ++size) {
-    font.setPixelSize(size);
-    const QRect ink = QFontMetrics(font).tightBoundingRect("0123456789");
-    if (ink.height() > kDigitMaxHeight) break;
-    best = size;
-  }
-  return best;
 }
 
 // One character's mask: drawn on a canvas large enough for any glyph of the font, then cut to
@@ -53,8 +46,11 @@ Glyph renderGlyph(const QFont& font, const QFontMetrics& fm, QChar c) {
   Glyph g;
   g.advance = fm.horizontalAdvance(c);
   int x0 = side, y0 = side, x1 = -1, y1 = -1;
+  // Most rows hold no ink and are still all zero, as filled: each is passed over in one compare.
+  const std::vector<QRgb> blank(static_cast<std::size_t>(side), 0);
   for (int y = 0; y < side; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::memcmp(row, blank.data(), blank.size() * sizeof(QRgb)) == 0) continue;
     for (int x = 0; x < side; ++x) {
       if (qAlpha(row[x]) < 128) continue;
       x0 = std::min(x0, x);
@@ -81,11 +77,35 @@ Glyph renderGlyph(const QFont& font, const QFontMetrics& fm, QChar c) {
 
 }  // namespace
 
+int digitPixelSize(QFont font, int maxInkHeight) {
+  constexpr int kSmallest = 8;
+  constexpr int kLargest = 24;
+  // Where the digits of a common sans font are as high as the board's: for the board's own
+  // font the reference and the size after it are all that is measured.
+  constexpr int kReference = 17;
+  // Each size measured loads the font anew, so each is measured once.
+  std::map<int, int> heights;
+  auto height = [&](int size) {
+    auto [at, added] = heights.try_emplace(size, 0);
+    if (added) {
+      font.setPixelSize(size);
+      at->second = QFontMetrics(font).tightBoundingRect("0123456789").height();
+    }
+    return at->second;
+  };
+  // The ink grows in step with the size, give or take a pixel of rounding: the size scaled from
+  // the reference is the answer or next to it, and a step or two from there finds it.
+  int size = std::clamp(kReference * maxInkHeight / std::max(height(kReference), 1), kSmallest, kLargest);
+  while (size > kSmallest && height(size) > maxInkHeight) --size;
+  while (size < kLargest && height(size + 1) <= maxInkHeight) ++size;
+  return size;
+}
+
 std::shared_ptr<const GlyphSet> renderFontGlyphs(double scale) {
   scale = std::max(scale, 1.0);
   QFont font = boardFont();
   // The font itself at the device size, so that digits are drawn for the screen, never scaled.
-  font.setPixelSize(std::max(1, static_cast<int>(std::floor(digitPixelSize(font) * scale + 0.5))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::floor(digitPixelSize(font, kDigitMaxHeight) * scale + 0.5))));
   const QFontMetrics fm(font);
   auto set = std::make_shared<GlyphSet>();
   for (int c = 32; c < 127; ++c) set->ascii[static_cast<std::size_t>(c)] = renderGlyph(font, fm, QChar(c));

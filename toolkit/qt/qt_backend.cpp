@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -17,20 +18,26 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResource>
 #include <QSpacerItem>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <QWindow>
+#include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <map>
+#include <thread>
+#include <utility>
 
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
@@ -101,11 +108,20 @@ void applySettings(QPrinter& printer, const std::string& settings) {
 }
 
 // The application's icon, shown by every window: compiled into the program (the resource
-// bsudoku_icons), so that it shows wherever the program is built or installed.
+// bsudoku_icons), so that it shows wherever the program is built or installed. The resource holds
+// each size as the premultiplied pixels of its pixmap, made from the desktop icons when the
+// program is built, so that no PNG is decoded while the user waits for the first window. A size
+// whose data is missing or cut short is left out, as an unreadable file was.
 QIcon applicationIcon() {
   QIcon icon;
   for (const int size : {48, 128, 256}) {
-    icon.addFile(QStringLiteral(":/icons/bsudoku-%1.png").arg(size), QSize(size, size));
+    const QByteArray pixels = QResource(QStringLiteral(":/icons/bsudoku-%1.argb").arg(size)).uncompressedData();
+    if (pixels.size() != qsizetype{size} * size * 4) continue;
+    // Copied, so that the pixmap owns its pixels whatever the resource's storage.
+    const QImage image =
+        QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_ARGB32_Premultiplied)
+            .copy();
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -134,14 +150,17 @@ int execModal(QDialog& dialog) {
   return dialog.exec();
 }
 
-std::map<double, std::shared_ptr<const GlyphSet>>& glyphCache() {
-  static std::map<double, std::shared_ptr<const GlyphSet>> cache;
+std::map<double, QtBackend::GlyphsDue>& glyphCache() {
+  static std::map<double, QtBackend::GlyphsDue> cache;
   return cache;
 }
 
 }  // namespace
 
 QtBackend::QtBackend(int& argc, char** argv) {
+  // The font configuration, read from a hundred files, is loaded on another core while the
+  // application starts: no window can be sized before it, and Qt then finds it loaded.
+  std::jthread fontConfiguration([] { FcInit(); });
   previousHandler = qInstallMessageHandler(startupMessageHandler);
   app_ = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previousHandler);
@@ -152,6 +171,9 @@ QtBackend::QtBackend(int& argc, char** argv) {
   // appends it to every window title that does not end with it, the file dialogs' among them.
   QApplication::setApplicationName(QStringLiteral("BrovaneSudoku"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.brovanesudoku.BrovaneSudoku"));
+  // The first menu bar asks the session bus whether the desktop shows menus itself, and waits
+  // until the bus is connected or found missing: the connection is begun here, on another core.
+  sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
   // The controls sit at fixed small sizes; one style everywhere keeps their captions readable.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   // The game decides when the run ends (the quit command, closing the main window).
@@ -168,15 +190,19 @@ QtBackend::QtBackend(int& argc, char** argv) {
   accessible_canvas::install();
   backendAlive = true;
   endOnLostDisplayFirst();
+  fontConfiguration.join();
 }
 
 QtBackend::~QtBackend() {
+  if (sessionBus_.joinable()) sessionBus_.join();
   backendAlive = false;
   outsideQuit_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::removeTranslator(translator_.get());
   translator_.reset();
   // Glyph sets are rendered with the application's fonts; a later application renders anew.
+  // Letting go of a set still being rendered waits for it, so none outlives the application.
+  glyphsDue_.clear();
   glyphCache().clear();
   app_.reset();
 }
@@ -184,7 +210,11 @@ QtBackend::~QtBackend() {
 std::unique_ptr<Backend> makeQtBackend(int& argc, char** argv) { return std::make_unique<QtBackend>(argc, argv); }
 
 std::unique_ptr<WindowPeer> QtBackend::createPeer(Window& window) {
-  return std::make_unique<QtWindowPeer>(*this, window);
+  const std::vector<std::pair<Canvas*, GlyphsDue>> due = std::exchange(glyphsDue_, {});
+  auto peer = std::make_unique<QtWindowPeer>(*this, window);
+  // The window draws first once it has its peer: its canvases take their glyphs now.
+  for (const auto& [canvas, glyphs] : due) canvas->raster()->setGlyphs(glyphs.get());
+  return peer;
 }
 
 void QtBackend::prepareCanvas(Canvas& canvas) {
@@ -192,9 +222,11 @@ void QtBackend::prepareCanvas(Canvas& canvas) {
   // every shape onto them, so that a scaled screen shows a sharp board.
   canvas.allocate(qApp->devicePixelRatio());
   const double scale = canvas.raster()->scale();
+  // A scale's glyphs are rendered once, on another core while the window builds its widgets
+  // (Qt renders text on an image in any thread); createPeer gives them to the canvas.
   auto& glyphs = glyphCache()[scale];
-  if (!glyphs) glyphs = renderFontGlyphs(scale);
-  canvas.raster()->setGlyphs(glyphs);
+  if (!glyphs.valid()) glyphs = std::async(std::launch::async, renderFontGlyphs, scale).share();
+  glyphsDue_.emplace_back(&canvas, glyphs);
 }
 
 void QtBackend::removePeer(QtWindowPeer* peer) { std::erase(peers_, peer); }

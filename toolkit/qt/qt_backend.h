@@ -5,11 +5,15 @@
 
 #include <QString>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "toolkit/glyphs.h"
 #include "toolkit/host.h"
 #include "toolkit/qt/window_peer.h"
 
@@ -20,6 +24,9 @@ class OutsideQuit;
 
 class QtBackend final : public Backend, public PeerHost {
  public:
+  // A canvas font's glyph set, rendered on another core.
+  using GlyphsDue = std::shared_future<std::shared_ptr<const GlyphSet>>;
+
   QtBackend(int& argc, char** argv);
   ~QtBackend() override;
 
@@ -62,9 +69,12 @@ class QtBackend final : public Backend, public PeerHost {
   void presentAll();
 
   std::unique_ptr<QApplication> app_;
+  std::jthread sessionBus_;  // connects to the session bus ahead of the first menu bar
   std::unique_ptr<QTranslator> translator_;
   std::unique_ptr<OutsideQuit> outsideQuit_;
   std::vector<QtWindowPeer*> peers_;
+  // Canvases prepared for a window whose peer is not yet made, with the glyphs they will take.
+  std::vector<std::pair<Canvas*, GlyphsDue>> glyphsDue_;
   long long frames_ = 0;
   std::chrono::steady_clock::time_point lastFrame_{};
   bool quitting_ = false;

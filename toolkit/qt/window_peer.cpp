@@ -8,7 +8,6 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -36,6 +35,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/qt/accessible_canvas.h"
 #include "toolkit/qt/canvas_widget.h"
+#include "toolkit/qt/font_families.h"
 #include "toolkit/qt/keys.h"
 #include "toolkit/window.h"
 
@@ -115,9 +115,10 @@ QString lines(const std::string& s) {
   return t;
 }
 
+// A control in a family the system lacks shows the application's font.
 QFont controlFont(const std::string& family, int size, bool bold) {
   QFont f = QApplication::font();
-  if (!family.empty() && QFontDatabase::hasFamily(qstr(family))) f.setFamily(qstr(family));
+  if (!family.empty() && fontFamilyAvailable(qstr(family))) f.setFamily(qstr(family));
   if (size > 0) f.setPixelSize(size);
   f.setBold(bold);
   return f;
