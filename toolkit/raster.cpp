@@ -272,18 +272,17 @@ const std::vector<std::uint16_t>& Raster::cellsMeeting(const Area& area) {
   if (owner_.empty()) return meeting_;
   // Cells never overlap, and every pixel of a live cell names it in the owner map: the cells
   // that meet the area are those named inside it. Reading the area is far cheaper than
-  // looking at every cell when the board has many, as the grid's lines make.
+  // looking at every cell when the board has many, as the grid's lines make; and a cell met in
+  // a row covers the row up to its right edge, which is skipped.
   const auto stride = static_cast<std::size_t>(deviceWidth());
-  std::uint16_t last = 0;
   for (int y = area.y0; y < area.y1; ++y) {
     const std::uint16_t* row = owner_.data() + static_cast<std::size_t>(y) * stride;
     for (int x = area.x0; x < area.x1; ++x) {
       const std::uint16_t id = row[x];
-      if (id == 0 || id == last) continue;
-      last = id;
-      if (std::find(meeting_.begin(), meeting_.end(), id - 1u) == meeting_.end()) {
-        meeting_.push_back(static_cast<std::uint16_t>(id - 1u));
-      }
+      if (id == 0) continue;
+      const auto index = static_cast<std::uint16_t>(id - 1u);
+      x = cells_[index].area.x1 - 1;
+      if (std::find(meeting_.begin(), meeting_.end(), index) == meeting_.end()) meeting_.push_back(index);
     }
   }
   return meeting_;
