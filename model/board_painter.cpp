@@ -54,7 +54,7 @@ void Painter::put(int row, int column, char ch, Role role) {
   RuntimeShowWindow(window_);
 }
 
-void Painter::repaintForSearch(int row, int column, char ch) {
+void SearchPainter::repaintForSearch(int row, int column, char ch) {
   const Rect cell = greyInterior(row, column);
   const int x0 = left_ + cellX(column);
   const int y0 = top_ + cellY(row);

@@ -83,7 +83,32 @@ class Painter {
   // The window is shown before and after.
   void put(int row, int column, char ch, Role role);
 
-  // ---- The search: the solver's repaint in its own colour, one cell at a time ----
+ protected:
+  // Records what the cell shows now, where a record is kept.
+  void note(int row, int column, DrawnCell cell) {
+    if (record_ != nullptr && row >= 1 && row <= 9 && column >= 1 && column <= 9) record_->at(row, column) = cell;
+  }
+  // The cell's whole interior grey, as the full repaint begins a cell; its rectangle.
+  Rect greyInterior(int row, int column);
+  void setPen() {
+    graphicsPenHeightSetter(g_, 1);
+    graphicsPenWidthSetter(g_, 1);
+  }
+
+  Window* window_;
+  Graphics* g_;
+  DrawnBoard* record_;
+  Color plain_;
+  int left_;
+  int top_;
+};
+
+// The search's painter: the solver's repaint in its own colour, one cell at a time, with the
+// 81 cells found once in the raster, so that a step draws without looking anything up.
+class SearchPainter final : public Painter {
+ public:
+  explicit SearchPainter(const Painter& painter) : Painter(painter) {}
+
   // The cell with the solver's full repaint: its interior grey and its digit, whatever the
   // record says; the cell is then known for paintSearchCell.
   void repaintForSearch(int row, int column, char ch);
@@ -112,26 +137,7 @@ class Painter {
     return true;
   }
 
-  Window* window() const { return window_; }
-
  private:
-  // Records what the cell shows now, where a record is kept.
-  void note(int row, int column, DrawnCell cell) {
-    if (record_ != nullptr && row >= 1 && row <= 9 && column >= 1 && column <= 9) record_->at(row, column) = cell;
-  }
-  // The cell's whole interior grey, as the full repaint begins a cell; its rectangle.
-  Rect greyInterior(int row, int column);
-  void setPen() {
-    graphicsPenHeightSetter(g_, 1);
-    graphicsPenWidthSetter(g_, 1);
-  }
-
-  Window* window_;
-  Graphics* g_;
-  DrawnBoard* record_;
-  Color plain_;
-  int left_;
-  int top_;
   // The search's cells, found by repaintForSearch.
   std::array<GraphicsCell, 81> searchCells_{};
 };

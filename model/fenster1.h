@@ -160,7 +160,7 @@ class Fenster1 final : public Window {
 
   // The painter of the search that runs, or nullptr; the cells it painted in the search are
   // known once brute_paintedAll is set (the first repaint of a search paints all 81).
-  board::Painter* brute_painter = nullptr;
+  board::SearchPainter* brute_painter = nullptr;
   bool brute_paintedAll = false;
 
   // The search itself: each cell's place in the grid, and the digits that each row (its pad

@@ -86,7 +86,6 @@ struct Fenster1::BruteSearch {
     std::uint8_t row = 0;
     std::uint8_t column = 0;
     std::uint8_t box = 0;
-    std::uint8_t index = 0;  // in the painter's record: cell number − 1
   };
   std::array<Cell, 82> cells{};  // [n], n = 1 … 81
   std::array<unsigned, 10> row{};
@@ -103,7 +102,6 @@ struct Fenster1::BruteSearch {
       cell.row = static_cast<std::uint8_t>(c.row);
       cell.column = static_cast<std::uint8_t>(c.column);
       cell.box = static_cast<std::uint8_t>(rule::boxOf(c.row, c.column));
-      cell.index = static_cast<std::uint8_t>(n - 1);
     }
     for (int r = 1; r <= 9; ++r) {
       const std::string& line = grid[static_cast<std::size_t>(r)];
@@ -154,19 +152,19 @@ void Fenster1::brute_start() {
   flag_bruteSolved = false;
   // The search paints through one painter, which keeps the cells it found; it is forgotten
   // however the search ends, a quit that unwinds it included.
-  board::Painter cells = painter();
-  struct SearchPainter {
+  board::SearchPainter cells(painter());
+  struct Searching {
     Fenster1& window;
-    SearchPainter(Fenster1& w, board::Painter& p) : window(w) {
+    Searching(Fenster1& w, board::SearchPainter& p) : window(w) {
       window.brute_painter = &p;
       window.brute_paintedAll = false;
     }
-    ~SearchPainter() {
+    ~Searching() {
       window.brute_painter = nullptr;
       window.brute_paintedAll = false;
     }
-    SearchPainter(const SearchPainter&) = delete;
-    SearchPainter& operator=(const SearchPainter&) = delete;
+    Searching(const Searching&) = delete;
+    Searching& operator=(const Searching&) = delete;
   } searching(*this, cells);
   // The user may stop the search (Esc). It works on its own copies, so feld, org, the history,
   // the log and the selection are as they were; the buttons are set back and the board shows
@@ -184,28 +182,23 @@ void Fenster1::brute_start() {
   WindowForceUpdateFrontBuffer(this);
 }
 
-// The same repaint as brute_draw_numbers, with the same yields, for a grid of which only the
-// cell at `index` (in the record) can differ from the last repaint, now holding `ch`.
-[[gnu::always_inline]] inline void Fenster1::brute_draw_changed_cell(const StringArray& grid, std::size_t index,
-                                                                     char ch) {
+// The same repaint as brute_draw_numbers, with the same yields, for a grid that did not change.
+[[gnu::always_inline]] inline void Fenster1::brute_draw_unchanged(const StringArray& grid) {
   if (!brute_paintedAll) {
     brute_draw_numbers(grid);
     return;
   }
-  if (brute_painter->paintSearchCell(index, ch)) RuntimeBackgroundTask();
   RuntimeBackgroundTask(9);  // one for each row, as brute_draw_numbers passes them
   WindowForceUpdateFrontBuffer(this);
   RuntimeShowWindow(this);
 }
 
-inline void Fenster1::brute_draw_unchanged(const StringArray& grid) {
-  if (!brute_paintedAll) {
-    brute_draw_numbers(grid);
-    return;
-  }
-  RuntimeBackgroundTask(9);
-  WindowForceUpdateFrontBuffer(this);
-  RuntimeShowWindow(this);
+// The same repaint as brute_draw_numbers, with the same yields, for a grid of which only the
+// cell at `index` (in the record) can differ from the last repaint, now holding `ch`.
+[[gnu::always_inline]] inline void Fenster1::brute_draw_changed_cell(const StringArray& grid, std::size_t index,
+                                                                     char ch) {
+  if (brute_paintedAll && brute_painter->paintSearchCell(index, ch)) RuntimeBackgroundTask();
+  brute_draw_unchanged(grid);
 }
 
 void Fenster1::brute_recursion(StringArray& candidates, int n, StringArray& grid) {
@@ -244,7 +237,7 @@ void Fenster1::brute_search(BruteSearch& search, int n) {
       inRow ^= bit;
       inColumn ^= bit;
       inBox ^= bit;
-      brute_draw_changed_cell(search.grid, at.index, c);
+      brute_draw_changed_cell(search.grid, static_cast<std::size_t>(n - 1), c);
       if (n == 81) announceSolved(*this, search.grid);
       if (!flag_bruteSolved) {
         if (n < 81) brute_search(search, n + 1);
@@ -253,7 +246,7 @@ void Fenster1::brute_search(BruteSearch& search, int n) {
           inRow ^= bit;
           inColumn ^= bit;
           inBox ^= bit;
-          brute_draw_changed_cell(search.grid, at.index, '0');
+          brute_draw_changed_cell(search.grid, static_cast<std::size_t>(n - 1), '0');
         }
       }
     }
@@ -278,12 +271,12 @@ bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, 
 // yields, the showing of the window and the flush stay.
 void Fenster1::brute_draw_numbers(const StringArray& grid) {
   // Outside a search every repaint is a first one.
-  std::optional<board::Painter> own;
+  std::optional<board::SearchPainter> own;
   if (brute_painter == nullptr) {
     own.emplace(painter());
     brute_paintedAll = false;
   }
-  board::Painter& cells = brute_painter != nullptr ? *brute_painter : *own;
+  board::SearchPainter& cells = brute_painter != nullptr ? *brute_painter : *own;
   for (int i = 1; i <= 9; ++i) {
     const std::string& row = grid[static_cast<std::size_t>(i)];
     for (int c = 1; c <= 9; ++c) {  // the pad is never drawn

@@ -4,15 +4,13 @@
 void Canvas::allocate(double scale, Raster::Drawing drawing) {
   raster_ = std::make_unique<Raster>(width, height, scale, pixelGrid, drawing);
   graphics_ = std::make_unique<Graphics>(raster_.get());
-  pictureSaved_ = false;
+  savedPicture_ = {};
 }
 
 void Canvas::savePicture() {
-  if (!raster_) return;
-  raster_->keepPicture(savedPicture_);
-  pictureSaved_ = true;
+  if (raster_) raster_->keepPicture(savedPicture_);
 }
 
 void Canvas::restorePicture() {
-  if (raster_ && pictureSaved_) raster_->putPicture(savedPicture_);
+  if (raster_ && savedPicture_.kept()) raster_->putPicture(savedPicture_);
 }

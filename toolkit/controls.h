@@ -82,7 +82,6 @@ class Canvas final : public Control {
   std::unique_ptr<Raster> raster_;
   std::unique_ptr<Graphics> graphics_;
   Raster::Picture savedPicture_;
-  bool pictureSaved_ = false;
 };
 
 class EditField final : public Control {

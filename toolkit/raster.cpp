@@ -209,22 +209,9 @@ void Raster::drawString(std::string_view text, int x, int baseline, Color c) {
   if (drawing_ == Drawing::Deferred && text.size() <= kTextCapacity) {
     Cell* cell = cellAt(area.x0, area.y0);
     if (cell != nullptr && cell->area.contains(area)) {
-      // Written in its place behind what the cell holds: a digit is one character, and no
-      // general copy is made for it.
+      // Written in its place behind what the cell holds.
       if (cell->count == kOpsPerCell) settleCell(*cell);
-      Op& op = cell->ops[cell->count++];
-      op = Op{};
-      op.text = true;
-      op.length = static_cast<std::uint8_t>(text.size());
-      op.color = c;
-      op.x = x;
-      op.y = baseline;
-      if (text.size() == 1) {
-        op.chars[0] = text[0];
-      } else {
-        std::copy(text.begin(), text.end(), op.chars.begin());
-      }
-      queue(*cell);
+      recordText(*cell, text, x, baseline, c);
       return;
     }
   }

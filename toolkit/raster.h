@@ -18,6 +18,7 @@
 // (data(), pixel()) sees exactly what drawing every call at once would have given.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -136,16 +137,8 @@ class Raster final : public Surface {
       drawString(std::string_view(&digit, 1), key.x, key.baseline, c);
       return;
     }
-    Cell& cell = cells_[key.slot];
     dirty_ = true;
-    Op& op = cell.ops[cell.count++];  // a text's size and other characters are never read
-    op.text = true;
-    op.length = 1;
-    op.color = c;
-    op.x = key.x;
-    op.y = key.baseline;
-    op.chars[0] = digit;
-    queue(cell);
+    recordText(cells_[key.slot], std::string_view(&digit, 1), key.x, key.baseline, c);
   }
 
   void fillRect(int x, int y, int w, int h, Color c) override;
@@ -213,6 +206,19 @@ class Raster final : public Surface {
   void fillDevice(int x0, int y0, int x1, int y1, std::uint32_t argb) const;
   void paint(const Op& op) const;
 
+  // Text of at most kTextCapacity characters, lying inside the cell, recorded behind what the
+  // cell holds; the cell has room for one more call. Its size and the characters past its
+  // length are never read.
+  [[gnu::always_inline]] void recordText(Cell& cell, std::string_view text, int x, int baseline, Color c) {
+    Op& op = cell.ops[cell.count++];
+    op.text = true;
+    op.length = static_cast<std::uint8_t>(text.size());
+    op.color = c;
+    op.x = x;
+    op.y = baseline;
+    std::copy(text.begin(), text.end(), op.chars.begin());
+    queue(cell);
+  }
   // The key's cell still lives.
   [[gnu::always_inline]] bool fits(const CellKey& key) const {
     return key.serial != 0 && key.slot < cells_.size() && cells_[key.slot].serial == key.serial;
@@ -304,6 +310,11 @@ class Raster final : public Surface {
 };
 
 class Raster::Picture {
+ public:
+  // Whether a picture was kept in it.
+  bool kept() const { return !pixels.empty(); }
+
+ private:
   friend class Raster;
   std::vector<std::uint32_t> pixels;
   std::vector<Op> ops;  // in the order each cell recorded them
