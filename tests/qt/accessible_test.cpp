@@ -1,9 +1,14 @@
 // The accessible grid of a canvas as the Qt back end shows it: a table of cells with the grid's
 // texts, and a press action on each cell that arrives as a click at the cell's centre from the
-// event loop, never inside a handler that runs.
+// event loop, never inside a handler that runs. Menu items named by their captions, with their
+// command keys as key bindings.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
+#include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/accessible.h"
 #include "toolkit/events.h"
@@ -86,6 +91,93 @@ TEST_F(AccessibleCanvasTest, AControlsAccessibleNameReachesItsWidget) {
   ProbeWindow& w = probe();
   controlAccessibleNameSetter(w.control("Log"), "Zugprotokoll");
   EXPECT_EQ(widgetOf(w, "Log")->accessibleName(), "Zugprotokoll");
+}
+
+// An item as a screen reader reads it: its name, its key binding, whether it is disabled; "-"
+// for a separator.
+std::string heard(QAccessibleInterface* item) {
+  if (item->role() == QAccessible::Separator) return "-";
+  QString text = item->text(QAccessible::Name);
+  QAccessibleActionInterface* action = item->actionInterface();
+  if (action != nullptr && !action->actionNames().isEmpty()) {
+    const QStringList keys = action->keyBindingsForAction(action->actionNames().front());
+    if (!keys.isEmpty()) text += " [" + keys.join(", ") + "]";
+  }
+  if (item->state().disabled) text += " (aus)";
+  return text.toStdString();
+}
+
+TEST_F(QtTest, MenuItemsAreNamedByTheirCaptionsWithTheirKeysAsKeyBindings) {
+  Fenster1& main = Fenster1::instance();
+  settle();
+  QMenuBar* bar = peerOf(main).menuBar();
+  QAccessibleInterface* barIface = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_EQ(barIface->childCount(), 3);
+  const std::vector<std::string> expected[] = {
+      {"Neues Spiel [;;Strg+N]", "-", "Laden [;;Strg+O]", "Speichern [;;Strg+S]", "-", "Lösen [;;Strg+R]", "-",
+       "Seite einrichten", "Drucken [;;Strg+P]", "-", "Beenden [;;Strg+Q]"},
+      {"Widerrufen [;;Strg+Z] (aus)", "-", "Ausschneiden [;;Strg+X]", "Kopieren [;;Strg+C]", "Einfügen [;;Strg+V]",
+       "Löschen", "-", "Alles auf Anfang (aus)"},
+      {"Über BrovaneSudoku"},
+  };
+  const QString headings[] = {"Ablage", "Bearbeiten", "Hilfe"};
+  for (int m = 0; m < 3; ++m) {
+    // The heading in the bar and the menu it opens are both named by the heading's caption;
+    // the bar, the heading and its menu lead to each other as Qt's own menus expect.
+    QAccessibleInterface* heading = barIface->child(m);
+    EXPECT_EQ(heading->object(), bar->actions()[m]);
+    EXPECT_EQ(heading->role(), QAccessible::MenuItem);
+    EXPECT_EQ(heading->text(QAccessible::Name), headings[m]);
+    EXPECT_EQ(heading->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+    EXPECT_EQ(barIface->indexOfChild(heading), m);
+    QAccessibleInterface* menu = heading->child(0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(menu->text(QAccessible::Name), headings[m]);
+    EXPECT_EQ(menu->parent(), heading);
+
+    std::vector<std::string> items;
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QAccessibleInterface* item = menu->child(i);
+      EXPECT_EQ(item->parent(), menu);
+      EXPECT_EQ(menu->indexOfChild(item), i);
+      items.push_back(heard(item));
+    }
+    EXPECT_EQ(items, expected[m]) << headings[m].toStdString();
+  }
+  // The captions shown keep their padding and keys.
+  EXPECT_EQ(bar->actions()[0]->menu()->actions()[8]->text(), "Drucken               \tStrg+P");
+}
+
+TEST_F(QtTest, AMenuItemsPressChoosesItAndItsStateFollowsTheMenu) {
+  ProbeWindow& w = probe();
+  w.allowNew = false;
+  QMenuBar* bar = peerOf(w).menuBar();
+  QMenu* file = bar->actions()[0]->menu();
+  QMenu* edit = bar->actions()[1]->menu();
+  QAccessibleInterface* undo = QAccessible::queryAccessibleInterface(edit)->child(0);
+  QAccessibleInterface* newItem = QAccessible::queryAccessibleInterface(file)->child(0);
+  ASSERT_EQ(undo->text(QAccessible::Name), "Undo");
+  ASSERT_EQ(newItem->text(QAccessible::Name), "New");
+  EXPECT_EQ(newItem->text(QAccessible::Accelerator), "Strg+N");
+
+  // The menu's active item is the focused one, at the place the menu shows it.
+  edit->popup(QPoint(0, 0));
+  settle();
+  EXPECT_FALSE(undo->state().focused);
+  edit->setActiveAction(edit->actions()[0]);
+  EXPECT_TRUE(undo->state().focused);
+  EXPECT_FALSE(undo->state().invisible);
+  EXPECT_EQ(undo->rect(), edit->actionGeometry(edit->actions()[0]).translated(edit->mapToGlobal(QPoint(0, 0))));
+  edit->hide();
+  settle();
+
+  // Press chooses an enabled item through the game's handler; a disabled one does nothing.
+  ASSERT_TRUE(newItem->state().disabled);
+  newItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  undo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  settle();
+  EXPECT_EQ(w.chosen, std::vector<std::string>{"Undo"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "toolkit/accessible_host.h"
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
+#include "toolkit/qt/accessible_menu.h"
 #include "toolkit/qt/canvas_widget.h"
 
 namespace {
@@ -254,6 +255,7 @@ QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
       widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
     return new QAccessibleWidget(widget, QAccessible::Window);
   }
+  if (QAccessibleInterface* item = accessible_menu::itemInterface(className, object)) return item;
   if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kNotification).toBool()) {
     return new Notification(label);
   }

@@ -34,6 +34,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/menu.h"
 #include "toolkit/qt/accessible_canvas.h"
+#include "toolkit/qt/accessible_menu.h"
 #include "toolkit/qt/canvas_widget.h"
 #include "toolkit/qt/font_families.h"
 #include "toolkit/qt/keys.h"
@@ -354,6 +355,7 @@ void QtWindowPeer::buildMenus() {
 
 QMenu* QtWindowPeer::addMenu(QMenu* menu, MenuItem* item) {
   if (item != nullptr) actions_.emplace_back(menu->menuAction(), item);
+  accessible_menu::nameByHeading(*menu);
   QObject::connect(menu, &QMenu::aboutToShow, widget_, [this] {
     toolkit::menuOpening(window_);
     refreshMenuStates();
@@ -375,6 +377,7 @@ void QtWindowPeer::addItem(QMenu* menu, MenuItem& item) {
   }
   if (!item.children.empty()) {
     QMenu* sub = menu->addMenu(qstr(item.caption));
+    accessible_menu::nameByHeading(*sub);
     actions_.emplace_back(sub->menuAction(), &item);
     for (auto& child : item.children) addItem(sub, *child);
     return;
