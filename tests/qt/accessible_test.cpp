@@ -1,13 +1,15 @@
 // The accessible grid of a canvas as the Qt back end shows it: a table of cells with the grid's
 // texts, and a press action on each cell that arrives as a click at the cell's centre from the
 // event loop, never inside a handler that runs. Menu items named by their captions, with their
-// command keys as key bindings.
+// command keys as key bindings; the About window a dialog whose OK has the keyboard.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/fenster2.h"
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/accessible.h"
@@ -178,6 +180,33 @@ TEST_F(QtTest, AMenuItemsPressChoosesItAndItsStateFollowsTheMenu) {
   undo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   settle();
   EXPECT_EQ(w.chosen, std::vector<std::string>{"Undo"});
+}
+
+TEST_F(QtTest, TheAboutWindowIsADialogWhoseOkHasTheKeyboardUntilItGoes) {
+  Fenster1& main = Fenster1::instance();
+  settle();
+  QWidget* mainWidget = peerOf(main).widget();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(mainWidget)->role(), QAccessible::Window);
+  // It goes with its OK, or with Esc.
+  for (const bool byOk : {true, false}) {
+    RuntimeShowWindow(&Fenster2::instance());
+    settle();
+    Fenster2& about = Fenster2::instance();
+    QWidget* top = peerOf(about).widget();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(top)->role(), QAccessible::Dialog);
+    QWidget* ok = widgetOf(about, "BevelButton1");
+    EXPECT_EQ(top->focusWidget(), ok);
+    ASSERT_EQ(QApplication::activeWindow(), top);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    if (byOk) {
+      toolkit::dispatchAction(*about.control("BevelButton1"));
+    } else {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+      QApplication::sendEvent(ok, &esc);
+    }
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), mainWidget) << (byOk ? "OK" : "Esc");
+  }
 }
 
 }  // namespace

@@ -248,12 +248,23 @@ class Notification final : public QAccessibleWidget {
   QLabel* label_;
 };
 
+// A window's top-level widget is a plain widget, which Qt would announce as a mere filler: it is
+// a window, and a screen reader names it by its title. A window other than the main one (the
+// About window) is a dialog to the window manager and is one here too: a screen reader reads a
+// dialog's text when the dialog takes the keyboard.
+class TopLevel final : public QAccessibleWidget {
+ public:
+  explicit TopLevel(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+  // Asked each time: the window becomes a dialog only after its widget exists.
+  QAccessible::Role role() const override {
+    return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+  }
+};
+
 QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
-  // A window's top-level widget is a plain widget, which Qt would announce as a mere filler:
-  // it is a window, and a screen reader names it by its title.
   if (auto* widget = qobject_cast<QWidget*>(object);
       widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    return new TopLevel(widget);
   }
   if (QAccessibleInterface* item = accessible_menu::itemInterface(className, object)) return item;
   if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kNotification).toBool()) {

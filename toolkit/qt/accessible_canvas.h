@@ -12,8 +12,8 @@ class QLabel;
 namespace accessible_canvas {
 
 // Makes Qt build the table for every canvas widget, announce the windows' top-level widgets as
-// windows, labels marked as notifications as such, and menu items by their captions; once for
-// every application object.
+// windows (the other windows than the main one as dialogs), labels marked as notifications as
+// such, and menu items by their captions; once for every application object.
 void install();
 // Marks a label, before it is first shown, as a notification: each time it is shown, a screen
 // reader speaks its text ("notification …") and the keyboard focus stays where it is. A label

@@ -301,9 +301,39 @@ void QtWindowPeer::show() {
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
+  focusFirstButton();
 }
 
-void QtWindowPeer::hide() { widget_->hide(); }
+void QtWindowPeer::hide() {
+  handKeyboardToMainWindow();
+  widget_->hide();
+}
+
+void QtWindowPeer::focusFirstButton() {
+  // A window other than the main one is a dialog, and its first button that can be pressed
+  // takes the keyboard, as a dialog's default button does: a screen reader announces the window
+  // with it, and the keys that press a button act on it.
+  if (&window_ == toolkit::mainWindow()) return;
+  for (const auto& [control, w] : controls_) {
+    auto* button = qobject_cast<QPushButton*>(w);
+    if (button == nullptr || !button->isEnabled() || !button->isVisibleTo(widget_)) continue;
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
+}
+
+void QtWindowPeer::handKeyboardToMainWindow() {
+  // A window other than the main one that goes while it has the keyboard gives it back to the
+  // main window, so that the game's keys work again without a click. Asked once the window is
+  // gone, so that nothing of its own leaving takes the keyboard after.
+  if (&window_ == toolkit::mainWindow() || !widget_->isActiveWindow()) return;
+  QWidget* main = backend_.mainWidget();
+  if (main == nullptr) return;
+  QTimer::singleShot(0, main, [main] {
+    if (main->isVisible()) main->activateWindow();
+  });
+}
 
 bool QtWindowPeer::frameWanted() const { return window_.frameWanted; }
 
@@ -473,6 +503,7 @@ void QtWindowPeer::closed() {
     backend_.quitFromOutside();
     return;
   }
+  handKeyboardToMainWindow();
   backend_.destroyWindowSoon(&window_);
 }
 

@@ -90,6 +90,10 @@ class QtWindowPeer final : public WindowPeer {
   void buildControl(Control& control);
   // Makes the window a transient of the main window, when it is another window.
   void belongToMainWindow();
+  // In a window other than the main one: gives the keyboard to its first enabled button; gives
+  // it back to the main window when the window goes while it has it.
+  void focusFirstButton();
+  void handKeyboardToMainWindow();
 
   PeerHost& backend_;
   Window& window_;
