@@ -14,6 +14,7 @@
 #include "qt/qt_fixture.h"
 #include "toolkit/accessible.h"
 #include "toolkit/events.h"
+#include "toolkit/qt/accessible_menu.h"
 
 namespace {
 
@@ -107,6 +108,19 @@ std::string heard(QAccessibleInterface* item) {
   }
   if (item->state().disabled) text += " (aus)";
   return text.toStdString();
+}
+
+TEST(SpokenCaption, DropsTheKeyTheMnemonicMarkersAndThePadding) {
+  const std::pair<QString, QString> cases[] = {
+      {"Drucken               \tStrg+P", "Drucken"},
+      {"&Widerrufen\tStrg+Z", "Widerrufen"},
+      {"Seite einrichten ", "Seite einrichten"},
+      {"Laden && Speichern", "Laden & Speichern"},  // "&&" shows one "&"
+      {"Ende&", "Ende"},
+      {"  \tStrg+Q", ""},
+  };
+  for (const auto& [text, spoken] : cases)
+    EXPECT_EQ(accessible_menu::spokenCaption(text), spoken) << text.toStdString();
 }
 
 TEST_F(QtTest, MenuItemsAreNamedByTheirCaptionsWithTheirKeysAsKeyBindings) {
