@@ -199,13 +199,19 @@ try:
     if check(ok is not None, "der OK-Knopf der Meldung"):
         press(ok)
         wait_for(lambda: message_box() is None, "die geschlossene Meldung", 5)
+    # A menu item is named by its caption alone; its command key is its key binding, as the
+    # screen reader reads it ("mnemonic;path;accelerator").
+    printing = [n for n in walk(frame) if n.getRoleName() == "menu item" and n.name == "Drucken"]
+    if check(len(printing) == 1, "der Menüpunkt Drucken, ohne Füllzeichen und Taste im Namen"):
+        binding = printing[0].queryAction().getKeyBinding(0)
+        check(binding == ";;Strg+P", "die Taste von Drucken: %r" % binding)
     about_item = None
     for node in walk(frame):
-        if node.getRoleName() == "menu item" and node.name.startswith("Über BrovaneSudoku"):
+        if node.getRoleName() == "menu item" and node.name == "Über BrovaneSudoku":
             about_item = node
     if check(about_item is not None, "der Menüpunkt Über BrovaneSudoku"):
         press(about_item)
-        about = wait_for(lambda: find(application, "frame", "Über BrovaneSudoku"), "das Fenster Über BrovaneSudoku", 10)
+        about = wait_for(lambda: find(application, "dialog", "Über BrovaneSudoku"), "der Dialog Über BrovaneSudoku", 10)
         if about is not None:
             check(any("Version: 1.3" in t for t in texts(about)), "der Text des Über-Fensters: %r" % texts(about))
 finally:
