@@ -6,6 +6,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/window.h"
 
 void canvasAccessibleGridSetter(Control* canvas, AccessibleGrid grid) {
   if (canvas == nullptr || canvas->kind() != ControlKind::Canvas) return;
@@ -18,4 +19,8 @@ void controlAccessibleNameSetter(Control* control, std::string name) {
   if (control == nullptr || control->accessibleName == name) return;
   control->accessibleName = std::move(name);
   toolkit::detail::notifyChanged(*control);
+}
+
+void windowAccessibleSpeechSetter(Window* window, AccessibleSpeech speech) {
+  if (window != nullptr) window->accessibleSpeech = std::make_shared<AccessibleSpeech>(std::move(speech));
 }

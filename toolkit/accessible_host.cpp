@@ -1,46 +1,59 @@
 // Accessible grids brought up to date when a handler ends or a frame is presented, and handed
-// to the window's back-end side as the cells that changed.
+// to the window's back-end side as the cells that changed; keyboard cursors that follow the
+// game's selection; the sentences said about the user's steps.
 #include "toolkit/accessible_host.h"
 
 #include <utility>
 
 #include "toolkit/runtime.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/window.h"
 
 namespace {
 
+using toolkit::detail::state;
+
 bool listening() {
-  const auto& backend = toolkit::detail::state().backend;
+  const auto& backend = state().backend;
   return backend && backend->accessibilityActive();
 }
 
-// True while a grid describes itself: a frame presented meanwhile brings nothing up to date.
-bool describing = false;
+// True while the game answers for a grid or for its speech: a frame presented meanwhile brings
+// nothing up to date.
+bool answering = false;
 
-// Runs the game's description of the grid. It only reads the game's state, but the game's loops
-// yield: here no yield may let the back end work, since no event may be handled and nothing
-// thrown may pass through the back end that asked, so the yield point is held off meanwhile.
-void describe(const AccessibleGrid& grid, AccessibleGridState& next) {
-  if (!grid.describe) return;
+// Runs the game's answer for assistive technology. It only reads the game's state, but the
+// game's loops yield: here no yield may let the back end work, since no event may be handled and
+// nothing thrown may pass through the back end that asked, so the yield point is held off
+// meanwhile. Returns false when the game's code threw (reported).
+template <class F>
+bool answer(F&& code) {
   const unsigned countdown = toolkit::detail::yieldCountdown;
   toolkit::detail::yieldCountdown = ~0U;
-  describing = true;
+  answering = true;
+  bool ok = true;
   try {
-    grid.describe(next);
+    code();
   } catch (...) {
     toolkit::reportCurrentException();
-    next = {};
+    ok = false;
   }
-  describing = false;
+  answering = false;
   toolkit::detail::yieldCountdown = countdown;
+  return ok;
+}
+
+bool inside(const AccessibleGrid& grid, GridCell cell) {
+  return cell.row >= 1 && cell.row <= grid.rows && cell.column >= 1 && cell.column <= grid.columns;
 }
 
 // Asks the grid for its texts and tells the window's peer what changed. A grid that gives too
 // few or too many cells is padded or cut to its size, so a reader never reads out of range.
-void refresh(Canvas& canvas, AccessibleGrid& grid) {
-  if (describing) return;
+// `cursorMoved`: the keyboard cursor moved since the last time.
+void refresh(Canvas& canvas, AccessibleGrid& grid, bool cursorMoved) {
+  if (answering) return;
   AccessibleGridState next;
-  describe(grid, next);
+  if (grid.describe && !answer([&] { grid.describe(next); })) next = {};
   const std::size_t size = static_cast<std::size_t>(grid.rows > 0 && grid.columns > 0 ? grid.rows * grid.columns : 0);
   next.cells.resize(size);
   std::vector<int> changed;
@@ -48,19 +61,34 @@ void refresh(Canvas& canvas, AccessibleGrid& grid) {
   for (std::size_t i = 0; i < size; ++i) {
     if (!hadCells || !(grid.current.cells[i] == next.cells[i])) changed.push_back(static_cast<int>(i));
   }
-  const bool focusMoved =
-      !grid.known || next.focusRow != grid.current.focusRow || next.focusColumn != grid.current.focusColumn;
+  const bool focusMoved = !grid.known || cursorMoved;
   grid.current = std::move(next);
   grid.known = true;
   if ((changed.empty() && !focusMoved) || canvas.window == nullptr || !canvas.window->peer) return;
   canvas.window->peer->accessibleGridChanged(canvas, changed, focusMoved);
 }
 
-void refreshWindow(Window& window) {
+// The keyboard cursor moves to a cell the game newly selected. Returns whether it moved.
+bool followSelection(AccessibleGrid& grid) {
+  if (!grid.selected) return false;
+  GridCell now;
+  if (!answer([&] { now = grid.selected(); })) return false;
+  if (now == grid.selection) return false;
+  grid.selection = now;
+  if (!inside(grid, now) || now == grid.cursor) return false;
+  grid.cursor = now;
+  return true;
+}
+
+void refreshWindow(Window& window, bool atHandlerEnd) {
   for (auto& control : window.controls) {
     if (control->kind() != ControlKind::Canvas) continue;
     auto& canvas = static_cast<Canvas&>(*control);
-    if (canvas.accessibleGrid) refresh(canvas, *canvas.accessibleGrid);
+    AccessibleGrid* grid = canvas.accessibleGrid.get();
+    if (grid == nullptr) continue;
+    const bool moved = atHandlerEnd && followSelection(*grid);
+    if (moved && window.peer) window.peer->keyboardCursorMoved(canvas);
+    if (listening()) refresh(canvas, *grid, moved);
   }
 }
 
@@ -69,18 +97,47 @@ void refreshWindow(Window& window) {
 namespace toolkit {
 
 void accessibleFramePresented(Window& window) {
-  if (listening()) refreshWindow(window);
+  if (listening()) refreshWindow(window, false);
 }
 
 const AccessibleGrid* accessibleGridOf(Canvas& canvas) {
   AccessibleGrid* grid = canvas.accessibleGrid.get();
-  if (grid != nullptr && !grid->known) refresh(canvas, *grid);
+  if (grid != nullptr && !grid->known) refresh(canvas, *grid, false);
   return grid;
+}
+
+void keyboardCursorMoved(Canvas& canvas) {
+  if (canvas.window != nullptr && canvas.window->peer) canvas.window->peer->keyboardCursorMoved(canvas);
+  if (canvas.accessibleGrid && listening()) refresh(canvas, *canvas.accessibleGrid, true);
+}
+
+SpokenStep::SpokenStep(Window* window, UserStep::Kind kind, std::string name) {
+  auto& s = state();
+  if (window == nullptr || !window->accessibleSpeech || handlerRunning() || s.quit || !listening()) return;
+  window_ = window;
+  step_.kind = kind;
+  step_.name = std::move(name);
+  beeps_ = s.beeps;
+  stops_ = s.stopsTaken;
+  const AccessibleSpeech& speech = *window->accessibleSpeech;
+  std::string sentence;
+  if (speech.begun && answer([&] { sentence = speech.begun(step_); }) && !sentence.empty() && window->peer)
+    window->peer->speak(sentence);
+}
+
+SpokenStep::~SpokenStep() {
+  auto& s = state();
+  if (window_ == nullptr || s.quit || !window_->peer) return;
+  step_.beeped = s.beeps != beeps_;
+  step_.stopped = s.stopsTaken != stops_;
+  const AccessibleSpeech& speech = *window_->accessibleSpeech;
+  std::string sentence;
+  if (speech.ended && answer([&] { sentence = speech.ended(step_); }) && !sentence.empty())
+    window_->peer->speak(sentence);
 }
 
 }  // namespace toolkit
 
 void toolkit::detail::refreshAccessibleGrids() {
-  if (!listening()) return;
-  for (const auto& window : state().windows) refreshWindow(*window);
+  for (const auto& window : state().windows) refreshWindow(*window, true);
 }

@@ -1,7 +1,9 @@
-// The host side of accessibility: what a back end calls to bring a window's accessible grids up
-// to date and to read them. Game code never includes this header.
+// The host side of accessibility: what a back end and the event delivery call to bring a
+// window's accessible grids up to date, to read them, and to speak about the user's steps. Game
+// code never includes this header.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "toolkit/accessible.h"
@@ -17,5 +19,26 @@ void accessibleFramePresented(Window& window);
 // The grid's texts as they stand, read for an assistive technology that asks: brought up to
 // date first if they never were. nullptr for a canvas without a grid.
 const AccessibleGrid* accessibleGridOf(Canvas& canvas);
+// The keyboard cursor of the canvas's grid moved: the back end draws it, and a screen reader
+// that listens learns of it.
+void keyboardCursorMoved(Canvas& canvas);
+
+// One step of the user's, delivered to the game while it lives: if an assistive technology
+// listens, the window's speech is asked for a sentence as the step begins and as it ends (after
+// the grids were brought up to date), and the window's peer speaks it. Only a step that no
+// handler runs around speaks.
+class SpokenStep {
+ public:
+  SpokenStep(Window* window, UserStep::Kind kind, std::string name);
+  ~SpokenStep();
+  SpokenStep(const SpokenStep&) = delete;
+  SpokenStep& operator=(const SpokenStep&) = delete;
+
+ private:
+  Window* window_ = nullptr;  // nullptr: the step says nothing
+  UserStep step_;
+  int beeps_ = 0;
+  int stops_ = 0;
+};
 
 }  // namespace toolkit

@@ -52,6 +52,7 @@ class Control : public Object {
   bool visible = true;
   std::string helpTag;
   std::string accessibleName;  // for assistive technology; empty for the toolkit's own
+  std::string accessKey;       // presses the button from anywhere in the window (toolkit/keyboard.h)
   Window* window = nullptr;
   std::map<std::string, EventHandler, std::less<>> handlers;  // by event name
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/accessible_host.h"
 #include "toolkit/files.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/menu_ops.h"
@@ -55,18 +56,23 @@ void dispatchKeyDown(Window& window, const std::string& key) {
     requestStop();
     return;
   }
+  SpokenStep step(&window, UserStep::Kind::Key, key);
   runHandler([&] { window.KeyDown(key); });
 }
 
 void dispatchAction(Control& control) {
   if (!control.enabled) return;
-  if (const auto* h = handlerFor<std::function<void()>>(control, "Action")) runHandler([&] { (*h)(); });
+  if (const auto* h = handlerFor<std::function<void()>>(control, "Action")) {
+    SpokenStep step(control.window, UserStep::Kind::Button, control.name);
+    runHandler([&] { (*h)(); });
+  }
 }
 
 void dispatchMouseDown(Control& control, int x, int y) {
   if (const auto* h = handlerFor<std::function<bool(int, int)>>(control, "MouseDown")) {
     const int cx = clampTo(x, control.width);
     const int cy = clampTo(y, control.height);
+    SpokenStep step(control.window, UserStep::Kind::Cell, control.name);
     runHandler([&] { (*h)(cx, cy); });
   }
 }
@@ -84,6 +90,7 @@ bool dropAccepted() { return !handlerRunning() && !quitRequested(); }
 void dispatchDropObject(Window& window, const std::string& path) {
   if (path.empty()) return;
   const FolderItem item{path};
+  SpokenStep step(&window, UserStep::Kind::Drop, "");
   runHandler([&] { window.DropObject(item); });
 }
 
@@ -117,6 +124,7 @@ void chooseMenuItem(Window& window, MenuItem& item) {
   for (auto& [name, handler] : window.menuHandlers) {
     if (name == item.name && handler) {
       auto& h = handler;
+      SpokenStep step(&window, UserStep::Kind::Menu, item.name);
       runHandler([&] { h(); });
       return;
     }

@@ -84,6 +84,7 @@ bool runStoppable(const std::function<void()>& work) {
   try {
     work();
   } catch (const StopRequested&) {
+    ++s.stopsTaken;
     return false;
   }
   return true;
@@ -356,6 +357,7 @@ void canvasPictureRestore(Control* control) {
 // ---- Alerts and text ------------------------------------------------------------------------
 
 void RuntimeBeep() {
+  ++state().beeps;
   if (state().backend) state().backend->beep();
 }
 

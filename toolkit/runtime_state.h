@@ -42,6 +42,8 @@ struct RuntimeState {
   int handlerDepth = 0;
   bool stoppable = false;  // work runs that the user may stop
   bool stop = false;       // the user asked to stop it; taken at the next yield that does work
+  int beeps = 0;           // over the run: the beeps, and the stops that work took
+  int stopsTaken = 0;
   std::chrono::steady_clock::time_point lastEvents{};
   std::string lastFolder;  // the folder of the file chosen last in a file dialog of this run
 };
@@ -56,8 +58,9 @@ Window* mainWindow();
 void notifyChanged(Control& control);
 void notifyChanged(MenuItem& item);
 
-// Brings every window's accessible grids up to date, if an assistive technology listens: at a
-// handler's end (accessible_host.cpp).
+// At a handler's end: the keyboard cursors move to newly selected cells, and every window's
+// accessible grids are brought up to date if an assistive technology listens
+// (accessible_host.cpp).
 void refreshAccessibleGrids();
 
 // Runs game code as one handler, to its end. Whatever it throws stops here: a quit ends the run

@@ -15,6 +15,7 @@
 
 class MenuBar;
 class WindowPeer;
+struct AccessibleSpeech;
 struct FolderItem;
 
 class Window : public Object {
@@ -59,6 +60,11 @@ class Window : public Object {
   MenuBar* menuBar = nullptr;
   std::vector<std::unique_ptr<Control>> controls;                           // in creation order
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers;  // by menu item name
+
+  // Which keys the window's key event uses now (toolkit/keyboard.h); none when unset.
+  std::function<bool(const std::string& key)> gameKeys;
+  // What a screen reader says about the user's steps (toolkit/accessible.h), or nullptr.
+  std::shared_ptr<AccessibleSpeech> accessibleSpeech;
 
   // Objects allocated for the window that are not controls (page setups, dialogs).
   std::vector<std::unique_ptr<Object>> ownedObjects;

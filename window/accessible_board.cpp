@@ -8,7 +8,10 @@
 #include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/runtime.h"
+#include "window/spoken_steps.h"
 
 using namespace basic;
 
@@ -68,9 +71,13 @@ void describe(const Fenster1& w, AccessibleGridState& state) {
       }
     }
   }
-  const bool selected = w.glob_z >= 1 && w.glob_z <= 9 && w.glob_s >= 1 && w.glob_s <= 9;
-  state.focusRow = selected ? w.glob_z : 0;
-  state.focusColumn = selected ? w.glob_s : 0;
+}
+
+bool gameUsesKey(const Fenster1& w, const std::string& key) {
+  if (!w.edit_mode || key.size() != 1) return false;
+  const char k = key[0];
+  return (k >= '1' && k <= '9') || k == key_code::kBackspace || k == key_code::kTab ||
+         (k >= key_code::kEscape && k <= key_code::kDown);
 }
 
 void install(Fenster1& w) {
@@ -83,10 +90,20 @@ void install(Fenster1& w) {
     return AccessibleRect{r.x, r.y, r.width, r.height};
   };
   grid.describe = [&w](AccessibleGridState& state) { describe(w, state); };
+  grid.selected = [&w] {
+    const bool selected = w.glob_z >= 1 && w.glob_z <= 9 && w.glob_s >= 1 && w.glob_s <= 9;
+    return selected ? GridCell{w.glob_z, w.glob_s} : GridCell{};
+  };
   Control* board = RuntimeControlReference(&w, control_name::kBoard);
   canvasAccessibleGridSetter(board, std::move(grid));
   controlAccessibleNameSetter(board, "Spielbrett");
   controlAccessibleNameSetter(RuntimeControlReference(&w, control_name::kMoveLog), "Zugprotokoll");
+
+  windowGameKeysSetter(&w, [&w](const std::string& key) { return gameUsesKey(w, key); });
+  for (int d = 1; d <= 9; ++d)
+    controlAccessKeySetter(RuntimeControlReference(&w, control_name::digitButton(d)), Str(d));
+  for (const AccessKey& k : kAccessKeys) controlAccessKeySetter(RuntimeControlReference(&w, k.button), k.key);
+  spoken_steps::install(w);
 }
 
 }  // namespace accessible_board

@@ -30,9 +30,9 @@ class AccessibleCanvasTest : public QtTest {
     grid.describe = [](AccessibleGridState& s) {
       for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 3; ++c) s.cells.push_back({"Z" + std::to_string(r) + "S" + std::to_string(c), "leer"});
-      s.focusRow = 2;
-      s.focusColumn = 1;
     };
+    grid.selection = {2, 1};
+    grid.cursor = {2, 1};
     canvasAccessibleGridSetter(w.control("Canvas1"), std::move(grid));
     return QAccessible::queryAccessibleInterface(widgetOf(w, "Canvas1"));
   }
@@ -57,7 +57,15 @@ TEST_F(AccessibleCanvasTest, TheCanvasIsATableOfTheGridsCells) {
   EXPECT_EQ(t->indexOfChild(cell), 5);
   EXPECT_EQ(cell->parent(), t);
   EXPECT_EQ(cell->rect(), QRect(widgetOf(w, "Canvas1")->mapToGlobal(QPoint(40, 20)), QSize(20, 20)));
-  // The focused cell is the table's selected and focused one.
+  // The selected cell is the table's selected one; the keyboard cursor's cell is focused while
+  // the canvas has the keyboard focus.
+  widgetOf(w, "Canvas1")->clearFocus();
+  EXPECT_EQ(t->focusChild(), nullptr);
+  EXPECT_TRUE(ti->cellAt(1, 0)->state().selected);
+  widgetOf(w, "Canvas1")->activateWindow();
+  widgetOf(w, "Canvas1")->setFocus();
+  settle();
+  ASSERT_TRUE(widgetOf(w, "Canvas1")->hasFocus());
   EXPECT_EQ(t->focusChild(), ti->cellAt(1, 0));
   EXPECT_TRUE(ti->cellAt(1, 0)->state().focused);
   EXPECT_FALSE(cell->state().focused);
@@ -220,6 +228,26 @@ TEST_F(QtTest, TheAboutWindowIsADialogWhoseOkHasTheKeyboardUntilItGoes) {
     }
     settle();
     EXPECT_EQ(QApplication::activeWindow(), mainWidget) << (byOk ? "OK" : "Esc");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The keys that press the game's buttons: each button's key is its press action's binding and
+// stands in its tooltip. (What a screen reader says is checked with Orca: e2e.orca.)
+TEST_F(QtTest, TheButtonsKeysAreTheirKeyBindingsAndInTheirTooltips) {
+  Fenster1& main = Fenster1::instance();
+  settle();
+  for (const auto& [name, key] : {std::pair{"BevelButton5", "5"}, {"BevelButton10", "T"}, {"BevelButton14", "S"}}) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widgetOf(main, name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->role(), QAccessible::Button) << name;
+    QAccessibleActionInterface* action = button->actionInterface();
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{key}) << name;
+    EXPECT_EQ(widgetOf(main, name)->toolTip(), QStringLiteral("Taste ") + key) << name;
   }
 }
 

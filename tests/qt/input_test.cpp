@@ -44,7 +44,8 @@ TEST(KeyTranslation, QtKeysBecomeTheWindowsKeyCodes) {
       {Qt::Key_5, Qt::KeypadModifier, "5", "5"},
       {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
       {Qt::Key_Adiaeresis, Qt::NoModifier, "ä", "ä"},
-      {Qt::Key_Return, Qt::NoModifier, "\r", ""},
+      {Qt::Key_Return, Qt::NoModifier, "\r", "\r"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", "\r"},
       {Qt::Key_Backtab, Qt::ShiftModifier, "\x19", ""},
       {Qt::Key_F1, Qt::NoModifier, "", ""},
       {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
@@ -69,23 +70,36 @@ void press(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& 
   QApplication::sendEvent(target, &event);
 }
 
-TEST_F(QtTest, KeysReachTheWindowWhicheverControlWasClickedAndTabMovesNoFocus) {
+// Keys reach the window's key event from whichever control has the focus; Tab (where the game
+// does not use it), Ctrl+Tab and Shift+Tab move the focus among the controls that can be seen, and
+// Return presses the focused button.
+TEST_F(QtTest, KeysReachTheWindowFromTheFocusedControlAndTabMovesTheFocus) {
   ProbeWindow& w = probe();
   QWidget* top = peerOf(w).widget();
-  // Clicking the button and the canvas leaves the keyboard with the window.
-  qobject_cast<QPushButton*>(widgetOf(w, "Button1"))->click();
-  QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 4), QPointF(3, 4), Qt::LeftButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(widgetOf(w, "Canvas1"), &down);
-  for (const char* name : {"Button1", "Canvas1", "Log", "Line"}) EXPECT_FALSE(widgetOf(w, name)->hasFocus()) << name;
-
-  press(top, Qt::Key_Tab, Qt::NoModifier, "\t");
-  press(top, Qt::Key_Tab, Qt::NoModifier, "\t");
-  press(top, Qt::Key_7, Qt::NoModifier, "7");
-  press(top, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-  EXPECT_EQ(w.keys,
-            (std::vector<std::string>{keyOf(key_code::kTab), keyOf(key_code::kTab), "7", keyOf(key_code::kEscape)}));
-  for (const char* name : {"Button1", "Canvas1", "Log", "Line"}) EXPECT_FALSE(widgetOf(w, name)->hasFocus()) << name;
+  QApplication::setActiveWindow(top);
+  settle();
+  const auto focus = [&] {
+    for (const char* name : {"Canvas1", "Button1", "Log", "Line"})
+      if (widgetOf(w, name)->hasFocus()) return std::string(name);
+    return std::string("none");
+  };
+  EXPECT_EQ(focus(), "Canvas1");  // the board has the keys when the window opens
+  const auto key = [&](int k, Qt::KeyboardModifiers mods, const QString& text) {
+    press(QApplication::focusWidget(), k, mods, text);
+    settle();
+    return focus();
+  };
+  EXPECT_EQ(key(Qt::Key_Tab, Qt::NoModifier, "\t"), "Button1");
+  EXPECT_EQ(key(Qt::Key_7, Qt::NoModifier, "7"), "Button1");
+  EXPECT_EQ(key(Qt::Key_Tab, Qt::ControlModifier, "\t"), "Log");
+  EXPECT_EQ(key(Qt::Key_Tab, Qt::NoModifier, "\t"), "Canvas1");  // the line beyond the window is passed
+  EXPECT_EQ(key(Qt::Key_Backtab, Qt::ShiftModifier, "\x19"), "Log");
+  EXPECT_EQ(key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "\x19"), "Button1");
+  EXPECT_EQ(w.actions, 0);
+  EXPECT_EQ(key(Qt::Key_Return, Qt::NoModifier, "\r"), "Button1");
+  EXPECT_EQ(w.actions, 1);
+  EXPECT_EQ(key(Qt::Key_Escape, Qt::NoModifier, "\x1b"), "Button1");
+  EXPECT_EQ(w.keys, (std::vector<std::string>{"7", keyOf(key_code::kEscape)}));
 }
 
 TEST_F(QtTest, CommandKeyActsOnlyWhenTheEnablingRuleRunFirstAllowsIt) {
@@ -248,7 +262,7 @@ TEST_F(QtTest, AMenuClosedWithEscGivesTheKeysBackToTheWindow) {
     settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
-  EXPECT_EQ(w.keys, std::vector<std::string>{keyOf(key_code::kDown)});
+  EXPECT_EQ(w.keys, (std::vector<std::string>{keyOf(key_code::kDown), "\r"}));
   EXPECT_TRUE(w.chosen.empty());
   EXPECT_FALSE(toolkit::quitRequested());
 }

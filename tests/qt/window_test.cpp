@@ -60,7 +60,9 @@ TEST_F(QtTest, MainWindowHasItsContentSizeAndEveryControlAtItsPlace) {
     ASSERT_NE(w, nullptr) << p.name;
     EXPECT_EQ(w->parentWidget(), peer.content()) << p.name;
     EXPECT_EQ(w->geometry(), QRect(p.left, p.top, p.width, p.height)) << p.name;
-    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << p.name;
+    // Every control takes the keyboard focus, with Tab as with a click, but those beyond the
+    // window's content width, where nobody sees them.
+    EXPECT_EQ(w->focusPolicy(), p.left < win.contentWidth ? Qt::StrongFocus : Qt::NoFocus) << p.name;
   }
   EXPECT_NE(qobject_cast<QPlainTextEdit*>(widgetOf(win, "EditField1")), nullptr);
   auto* digit = qobject_cast<QPushButton*>(widgetOf(win, "BevelButton1"));

@@ -81,9 +81,11 @@ class AccessibleBoardTest : public PlayTest {
   void expectBoardTexts(const std::string& step) {
     SCOPED_TRACE(step);
     EXPECT_EQ(grid().current.cells, expected());
-    const bool selected = win().glob_z != 0 && win().glob_s != 0;
-    EXPECT_EQ(grid().current.focusRow, selected ? win().glob_z : 0);
-    EXPECT_EQ(grid().current.focusColumn, selected ? win().glob_s : 0);
+    // The keyboard cursor follows the selection; after a move taken there is none, and the
+    // cursor stays where it was.
+    if (win().glob_z != 0 && win().glob_s != 0) {
+      EXPECT_EQ(grid().cursor, (GridCell{win().glob_z, win().glob_s}));
+    }
   }
 };
 
@@ -170,7 +172,7 @@ TEST_F(AccessibleBoardTest, TheBackEndIsToldOfChangedCellsAndOfTheMovedFocus) {
   ASSERT_EQ(backend().accessibleUpdates.size(), 1u);
   EXPECT_TRUE(backend().accessibleUpdates[0].focusMoved);
   EXPECT_TRUE(backend().accessibleUpdates[0].changedCells.empty());
-  EXPECT_EQ(grid().current.focusColumn, 2);
+  EXPECT_EQ(grid().cursor, (GridCell{1, 2}));
 
   // A refused digit changes nothing a reader can see, and nothing is announced.
   backend().accessibleUpdates.clear();

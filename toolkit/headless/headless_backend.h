@@ -83,6 +83,9 @@ class HeadlessBackend final : public Backend {
     bool focusMoved = false;
   };
   std::vector<AccessibleUpdate> accessibleUpdates;
+  // The sentences said about the user's steps, and how often a keyboard cursor moved.
+  std::vector<std::string> spoken;
+  int cursorMoves = 0;
 
   // Opens top-level menu `index` of the window's menu bar as the user would, and reads each of
   // its items (separators included) as the menu shows it: enabled or not.

@@ -1,6 +1,7 @@
 // The accessible table of a canvas widget and its cells.
 #include "toolkit/qt/accessible_canvas.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -30,9 +31,10 @@ int cellCount(const AccessibleGrid* grid) {
 
 class CanvasTable;
 
-class CanvasCell final : public QAccessibleInterface,
-                         public QAccessibleTableCellInterface,
-                         public QAccessibleActionInterface {
+// A cell is no table cell to assistive technology: a screen reader reads a whole row when the
+// focus enters a table cell of another row, and speaks the coordinates the cell's name already
+// gives.
+class CanvasCell final : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   CanvasCell(CanvasWidget* widget, QAccessibleInterface* table, int index)
       : widget_(widget), table_(table), index_(index) {}
@@ -59,7 +61,8 @@ class CanvasCell final : public QAccessibleInterface,
   QRect rect() const override {
     const AccessibleGrid* grid = gridOf(widget_.data());
     if (grid == nullptr || !grid->cellRect) return {};
-    const AccessibleRect r = grid->cellRect(rowIndex() + 1, columnIndex() + 1);
+    const GridCell at = cell();
+    const AccessibleRect r = grid->cellRect(at.row, at.column);
     return QRect(widget_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height));
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -67,38 +70,23 @@ class CanvasCell final : public QAccessibleInterface,
     QAccessible::State s;
     s.focusable = true;
     s.selectable = true;
-    if (isSelected()) {
-      s.selected = true;
-      s.focused = true;
-    }
+    const AccessibleGrid* grid = gridOf(widget_.data());
+    if (grid != nullptr && grid->selection == cell()) s.selected = true;
+    if (grid != nullptr && grid->cursor == cell() && widget_->hasFocus()) s.focused = true;
     if (widget_ == nullptr || !widget_->isVisible()) s.invisible = true;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
 
-  // ---- Table cell ----
-  bool isSelected() const override {
+  // The cell's row and column, from 1.
+  GridCell cell() const {
     const AccessibleGrid* grid = gridOf(widget_.data());
-    return grid != nullptr && grid->current.focusRow == rowIndex() + 1 &&
-           grid->current.focusColumn == columnIndex() + 1;
+    if (grid == nullptr || grid->columns <= 0) return {};
+    return {index_ / grid->columns + 1, index_ % grid->columns + 1};
   }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override {
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    return grid != nullptr && grid->columns > 0 ? index_ % grid->columns : 0;
-  }
-  int rowIndex() const override {
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    return grid != nullptr && grid->columns > 0 ? index_ / grid->columns : 0;
-  }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return table_; }
 
   // ---- Action: press is a click at the cell's centre ----
   QStringList actionNames() const override { return {pressAction()}; }
@@ -106,7 +94,8 @@ class CanvasCell final : public QAccessibleInterface,
   void doAction(const QString& name) override {
     const AccessibleGrid* grid = gridOf(widget_.data());
     if (name != pressAction() || grid == nullptr || !grid->cellRect) return;
-    const AccessibleRect r = grid->cellRect(rowIndex() + 1, columnIndex() + 1);
+    const GridCell at = cell();
+    const AccessibleRect r = grid->cellRect(at.row, at.column);
     const int x = r.x + r.width / 2;
     const int y = r.y + r.height / 2;
     // Delivered from the event loop like the click it stands for: the request arrives while Qt
@@ -137,6 +126,9 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     if (t == QAccessible::Name && grid != nullptr && !grid->name.empty() && widget()->accessibleName().isEmpty()) {
       return qstr(grid->name);
     }
+    // The canvas's help tag tells the mouse where it points; read as the board's description,
+    // it would be a stray word.
+    if (t == QAccessible::Description && grid != nullptr) return widget()->accessibleDescription();
     return QAccessibleWidget::text(t);
   }
   // A canvas without a grid is a picture with nothing to read.
@@ -173,17 +165,32 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override { return focusedCell(); }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    // The focus is on the cell under the keyboard cursor, not on the table.
+    if (focusedCell() != nullptr) s.focused = false;
+    return s;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface && gridOf(canvas_) != nullptr)
       return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // The focused cell, or nullptr.
+  // The cell under the keyboard cursor while the canvas has the focus, or nullptr.
   QAccessibleInterface* focusedCell() const {
     const AccessibleGrid* grid = gridOf(canvas_);
-    if (grid == nullptr || grid->current.focusRow < 1 || grid->current.focusColumn < 1) return nullptr;
-    return cellAt(grid->current.focusRow - 1, grid->current.focusColumn - 1);
+    if (grid == nullptr || !canvas_->hasFocus()) return nullptr;
+    return cellAt(grid->cursor.row - 1, grid->cursor.column - 1);
+  }
+  // Gives the cell a new interface: a screen reader speaks a focus only for an object that it
+  // does not have in focus already, so a cell whose texts changed while focused is spoken again
+  // as a new object.
+  void renewCell(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= cells_.size() || cells_[static_cast<std::size_t>(index)] == 0)
+      return;
+    QAccessible::deleteAccessibleInterface(cells_[static_cast<std::size_t>(index)]);
+    cells_[static_cast<std::size_t>(index)] = 0;
   }
 
   // ---- Table ----
@@ -194,9 +201,11 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     if (grid == nullptr || row < 0 || column < 0 || row >= grid->rows || column >= grid->columns) return nullptr;
     return child(row * grid->columns + column);
   }
-  int selectedCellCount() const override { return focusedCell() != nullptr ? 1 : 0; }
+  int selectedCellCount() const override { return selectedCells().size(); }
   QList<QAccessibleInterface*> selectedCells() const override {
-    if (QAccessibleInterface* cell = focusedCell()) return {cell};
+    const AccessibleGrid* grid = gridOf(canvas_);
+    if (grid == nullptr) return {};
+    if (QAccessibleInterface* cell = cellAt(grid->selection.row - 1, grid->selection.column - 1)) return {cell};
     return {};
   }
   QString columnDescription(int column) const override { return QStringLiteral("Spalte %1").arg(column + 1); }
@@ -261,6 +270,37 @@ class TopLevel final : public QAccessibleWidget {
   }
 };
 
+// The property that holds a button's access key.
+constexpr char kAccessKey[] = "bsudokuAccessKey";
+
+// A button with a key that presses it: the key is its press action's binding, which a screen
+// reader says with the button.
+class AccessKeyButton final : public QAccessibleWidget {
+ public:
+  explicit AccessKeyButton(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button), button_(button) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QString(button_->text()).remove('&');
+    if (t == QAccessible::Accelerator) return key();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) {
+      button_->click();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    if (name == pressAction()) return {key()};
+    return QAccessibleWidget::keyBindingsForAction(name);
+  }
+
+ private:
+  QString key() const { return button_->property(kAccessKey).toString(); }
+  QAbstractButton* button_;
+};
+
 QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
   if (auto* widget = qobject_cast<QWidget*>(object);
       widget != nullptr && widget->isWindow() && className == QLatin1String("QWidget")) {
@@ -269,6 +309,10 @@ QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
   if (QAccessibleInterface* item = accessible_menu::itemInterface(className, object)) return item;
   if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kNotification).toBool()) {
     return new Notification(label);
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(object);
+      button != nullptr && !button->property(kAccessKey).toString().isEmpty()) {
+    return new AccessKeyButton(button);
   }
   // Every canvas: the game may give it a grid after Qt first asked for its interface.
   if (auto* canvas = dynamic_cast<CanvasWidget*>(object)) return new CanvasTable(canvas);
@@ -286,30 +330,37 @@ void install() {
 
 void markAsNotification(QLabel& label) { label.setProperty(kNotification, true); }
 
+void markAccessKey(QWidget& button, const QString& key) { button.setProperty(kAccessKey, key); }
+
 void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool focusMoved) {
   if (!QAccessible::isActive()) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
-  auto* table = dynamic_cast<CanvasTable*>(iface);
-  if (table == nullptr) return;
+  auto* table = dynamic_cast<CanvasTable*>(QAccessible::queryAccessibleInterface(&widget));
+  const AccessibleGrid* grid = gridOf(&widget);
+  if (table == nullptr || grid == nullptr) return;
+  const int cursor = (grid->cursor.row - 1) * grid->columns + (grid->cursor.column - 1);
+  bool cursorChanged = false;
   for (int index : changedCells) {
-    QAccessibleInterface* cell = table->child(index);
-    if (cell == nullptr) continue;
-    QAccessibleEvent name(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
-  }
-  if (focusMoved) {
-    if (QAccessibleInterface* cell = table->focusedCell()) {
-      QAccessibleEvent selection(cell, QAccessible::Selection);
-      QAccessible::updateAccessibility(&selection);
-      // Only the window that has the keyboard tells of a new focus.
-      if (widget.window()->isActiveWindow()) {
-        QAccessibleEvent focus(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-      }
+    if (index == cursor) {
+      cursorChanged = true;
+      continue;
+    }
+    if (QAccessibleInterface* cell = table->child(index)) {
+      QAccessibleEvent name(cell, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&name);
     }
   }
+  if (cursorChanged) table->renewCell(cursor);
+  if (focusMoved || cursorChanged) focusCursor(widget);
+}
+
+void focusCursor(CanvasWidget& widget) {
+  // Only the focused canvas of the window that has the keyboard tells of a new focus.
+  if (!QAccessible::isActive() || !widget.hasFocus() || !widget.window()->isActiveWindow()) return;
+  auto* table = dynamic_cast<CanvasTable*>(QAccessible::queryAccessibleInterface(&widget));
+  QAccessibleInterface* cell = table != nullptr ? table->focusedCell() : nullptr;
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace accessible_canvas

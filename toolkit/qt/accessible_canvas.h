@@ -1,13 +1,15 @@
 // A canvas with an accessible grid, as assistive technology sees it on the accessibility bus: a
-// table whose cells carry the grid's names and descriptions, the focused cell as the table's
-// selected and focused cell, and on each cell the press action, which delivers a mouse-down at
-// the cell's centre through the event loop, as any click would be.
+// table whose cells carry the grid's names and descriptions, the game's selected cell as the
+// table's selected cell and the keyboard cursor's cell as the focused one, and on each cell the press action, which
+// delivers a mouse-down at the cell's centre through the event loop, as any click would be.
 #pragma once
 
 #include <vector>
 
 class CanvasWidget;
 class QLabel;
+class QString;
+class QWidget;
 
 namespace accessible_canvas {
 
@@ -19,8 +21,13 @@ void install();
 // reader speaks its text ("notification …") and the keyboard focus stays where it is. A label
 // shown in a dialog is otherwise silent.
 void markAsNotification(QLabel& label);
-// The grid's cells changed (their indices, row by row from 0) or its focused cell moved: the
-// accessibility bus is told, if an assistive technology listens.
+// Gives a button, before it is first shown, the key that presses it, for a screen reader to say.
+void markAccessKey(QWidget& button, const QString& key);
+// The grid's cells changed (their indices, row by row from 0) or its keyboard cursor moved: the
+// accessibility bus is told, if an assistive technology listens; the cell under the cursor is
+// spoken when it changed or the cursor moved, if the canvas has the keyboard focus.
 void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool focusMoved);
+// The canvas got the keyboard focus: the cell under the cursor is focused for the screen reader.
+void focusCursor(CanvasWidget& widget);
 
 }  // namespace accessible_canvas

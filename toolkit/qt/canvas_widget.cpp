@@ -5,18 +5,22 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "toolkit/accessible.h"
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
+#include "toolkit/qt/accessible_canvas.h"
 
 CanvasWidget::CanvasWidget(Canvas& canvas, long long& frames, QWidget* parent)
     : QWidget(parent), canvas_(&canvas), frames_(frames) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setToolTip(QString::fromStdString(canvas.helpTag));
@@ -84,6 +88,44 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     fresh_ = false;
     ++frames_;
   }
+  if (hasFocus() && keyboardUsed_) paintCursor(p);
+}
+
+void CanvasWidget::keyTyped() {
+  if (keyboardUsed_) return;
+  keyboardUsed_ = true;
+  update();
+}
+
+void CanvasWidget::paintCursor(QPainter& p) {
+  // On the selected cell the game's own selection frame shows the cursor.
+  const AccessibleGrid* grid = canvas_ != nullptr ? canvas_->accessibleGrid.get() : nullptr;
+  if (grid == nullptr || !grid->cellRect || grid->cursor.row < 1 || grid->cursor.column < 1 ||
+      grid->cursor == grid->selection)
+    return;
+  const AccessibleRect r = grid->cellRect(grid->cursor.row, grid->cursor.column);
+  p.resetTransform();
+  // In logical pixels, so that the frame keeps its width at every scale; it lies just inside
+  // the cell, over the picture, and leaves the picture's own pixels as they are.
+  const qreal width = 2;
+  QPen pen(palette().color(QPalette::Highlight), width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(r.x + width / 2, r.y + width / 2, r.width - width, r.height - width));
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardUsed_ = true;
+  update();
+  // After the focus of the canvas itself, which Qt tells the screen reader once this returns.
+  QTimer::singleShot(0, this, [this] { accessible_canvas::focusCursor(*this); });
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void CanvasWidget::showEvent(QShowEvent*) {
@@ -125,6 +167,7 @@ QPoint CanvasWidget::canvasPoint(QPointF pos) const {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   if (canvas_ == nullptr) return;
+  keyboardUsed_ = false;
   const QPoint at = canvasPoint(event->position());
   toolkit::dispatchMouseDown(*canvas_, at.x(), at.y());
 }

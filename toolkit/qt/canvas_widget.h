@@ -9,6 +9,7 @@
 #include <optional>
 
 class Canvas;
+class QPainter;
 
 class CanvasWidget final : public QWidget {
  public:
@@ -24,12 +25,19 @@ class CanvasWidget final : public QWidget {
   Canvas* canvas() const { return canvas_; }
   // The help tag changed: the tooltip follows, also while it is shown.
   void showHelpTag();
+  // The keyboard cursor of the canvas's grid moved: its frame is drawn anew.
+  void cursorMoved() { update(); }
+  // A key reached the canvas: its cursor's frame shows, until the next click.
+  void keyTyped();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The keyboard cursor's frame shows while the canvas has the focus.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   // Watches the pointer on the window: Qt hands widgets pointer positions rounded to whole
   // logical pixels, while the window gets them as the window system gave them, which on a
   // fractional scale tells the device pixel under the pointer.
@@ -42,10 +50,14 @@ class CanvasWidget final : public QWidget {
   std::optional<QPoint> deviceOrigin(const QPointF& deviceOffset) const;
   // The canvas pixel under a pointer position in the widget, inside the canvas.
   QPoint canvasPoint(QPointF pos) const;
+  // Draws the keyboard cursor's frame over the picture, around the cell under the cursor.
+  void paintCursor(QPainter& p);
 
   Canvas* canvas_;
   long long& frames_;
   bool fresh_ = false;  // pixels are waiting for their paint
   QPointer<QWindow> watched_;
   std::optional<QPointF> pointer_;  // the last pointer position the window got, in its pixels
+  // The keyboard is in use on the canvas: a key or Tab reached it after the last click.
+  bool keyboardUsed_ = false;
 };

@@ -30,13 +30,16 @@ KeyMeaning translateKey(int key, Qt::KeyboardModifiers modifiers, const QString&
       return code(key_code::kDown);
     case Qt::Key_Tab:
       return code(key_code::kTab);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return code('\r');
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
       return code(key_code::kBackspace);
     default:
       break;
   }
-  // Control characters (Return gives "\r", Shift+Tab "\x19") are no text for the window.
+  // Other control characters (Shift+Tab gives "\x19") are no text for the window.
   if (text.isEmpty()) return m;
   for (QChar c : text) {
     if (c.unicode() < 32 || c.unicode() == 127) return m;

@@ -14,6 +14,7 @@ struct KeyMeaning {
   char letter = '\0';  // Kind::Command: the upper-case letter of Ctrl+letter
 };
 
-// Escape, the arrows, Tab, Backspace and Delete → their codes (Delete as Backspace), Ctrl+letter
-// a command key, printable text as itself; every other key means nothing.
+// Escape, the arrows, Tab, Backspace and Delete → their codes (Delete as Backspace), Return and
+// Enter → "\r", Ctrl+letter a command key, printable text as itself; every other key means
+// nothing.
 KeyMeaning translateKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);

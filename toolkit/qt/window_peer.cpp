@@ -1,6 +1,7 @@
 // Window peers of the Qt back end: the top-level widget, its controls and its menu bar.
 #include "toolkit/qt/window_peer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -32,6 +33,7 @@
 #include "toolkit/events.h"
 #include "toolkit/host.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/keyboard_host.h"
 #include "toolkit/menu.h"
 #include "toolkit/qt/accessible_canvas.h"
 #include "toolkit/qt/accessible_menu.h"
@@ -44,9 +46,13 @@
 class PeerWidget final : public QWidget {
  public:
   explicit PeerWidget(QtWindowPeer& peer) : peer_(peer) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys reach the window also when no control has the focus; the focus itself moves
+    // among the controls only.
+    setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
   }
+  // The keyboard focus to the next control in the window's order, or to the one before.
+  void moveFocus(bool next) { focusNextPrevChild(next); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -58,6 +64,21 @@ class PeerWidget final : public QWidget {
       QWidget::keyPressEvent(event);
     }
   }
+  // A key typed on a control reaches the window first, as every key does; what the window
+  // leaves goes on to the control (a text field's caret keys).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+      peer_.controlFocused(static_cast<QWidget*>(watched));
+      readWithKeys(qobject_cast<QPlainTextEdit*>(watched), true);
+    }
+    if (event->type() == QEvent::FocusOut) readWithKeys(qobject_cast<QPlainTextEdit*>(watched), false);
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* canvas = dynamic_cast<CanvasWidget*>(watched)) canvas->keyTyped();
+    bool handled = false;
+    peer_.keyPressed(key->key(), key->modifiers(), key->text(), handled);
+    return handled;
+  }
   void closeEvent(QCloseEvent* event) override {
     event->accept();
     peer_.closed();
@@ -66,9 +87,6 @@ class PeerWidget final : public QWidget {
     if (event->type() == QEvent::WindowDeactivate) peer_.deactivated();
     return QWidget::event(event);
   }
-  // Tab is a key of the window, never a move of the focus.
-  bool focusNextPrevChild(bool) override { return false; }
-
   // One file from the file manager, dropped anywhere on the main window, loads there; the read-only
   // text fields pass the drag on to here. While a handler runs (a long search, a dialog) the
   // window shows that it takes no drop.
@@ -100,6 +118,20 @@ class PeerWidget final : public QWidget {
     } else {
       event->ignore();
     }
+  }
+
+  // The move log's caret keys, which move through its lines, work only while it has the focus:
+  // a caret that shows as the focus arrives is told to a screen reader before the focus, which
+  // then passes over the focus and says nothing.
+  static void readWithKeys(QPlainTextEdit* view, bool on) {
+    if (view == nullptr) return;
+    if (!on) {
+      view->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      return;
+    }
+    QTimer::singleShot(0, view, [view] {
+      if (view->hasFocus()) view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
   }
 
   QtWindowPeer& peer_;
@@ -135,6 +167,16 @@ QString actionText(const MenuItem& item) {
     text += '\t' + keys.toString(QKeySequence::NativeText);
   }
   return text;
+}
+
+// A control's tooltip: its help tag, and the key that presses it.
+QString toolTip(const Control& control) {
+  QString tip = qstr(control.helpTag);
+  if (!control.accessKey.empty()) {
+    const QString key = QStringLiteral("Taste %1").arg(qstr(control.accessKey).toUpper());
+    tip = tip.isEmpty() ? key : tip + QStringLiteral(" (") + key + ')';
+  }
+  return tip;
 }
 
 bool isQuitItem(const MenuItem& item) { return dynamic_cast<const QuitMenuItem*>(&item) != nullptr; }
@@ -229,8 +271,8 @@ void QtWindowPeer::buildControl(Control& control) {
         // the keys stay with the window.
         auto* view = new QPlainTextEdit(content_);
         view->setReadOnly(true);
+        // Read with the keyboard too: its caret keys move through the lines.
         view->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        view->viewport()->setFocusPolicy(Qt::NoFocus);
         view->setPlainText(lines(f.text));
         w = view;
       } else {
@@ -251,11 +293,18 @@ void QtWindowPeer::buildControl(Control& control) {
       break;
     }
   }
-  w->setFocusPolicy(Qt::NoFocus);
+  // Before anything asks for the widget's accessible interface.
+  if (!control.accessKey.empty()) accessible_canvas::markAccessKey(*w, qstr(control.accessKey).toUpper());
+  // Every control but a label takes the keyboard focus, with Tab as with a click; not one that
+  // lies beyond the window's content, where nobody sees it.
+  const bool seen = control.left < window_.contentWidth && control.top < window_.contentHeight &&
+                    control.left + control.width > 0 && control.top + control.height > 0;
+  w->setFocusPolicy(control.kind() != ControlKind::StaticText && seen ? Qt::StrongFocus : Qt::NoFocus);
+  w->installEventFilter(widget_);
   w->setGeometry(control.left, control.top, control.width, control.height);
   w->setEnabled(control.enabled);
   w->setVisible(control.visible);
-  if (control.kind() != ControlKind::Canvas) w->setToolTip(qstr(control.helpTag));
+  if (control.kind() != ControlKind::Canvas) w->setToolTip(toolTip(control));
   if (!control.accessibleName.empty()) w->setAccessibleName(qstr(control.accessibleName));
   controls_.emplace_back(&control, w);
 }
@@ -292,7 +341,7 @@ void QtWindowPeer::controlChanged(Control& control) {
       static_cast<QLabel*>(w)->setText(lines(static_cast<StaticText&>(control).text));
       break;
   }
-  w->setToolTip(qstr(control.helpTag));
+  w->setToolTip(toolTip(control));
 }
 
 void QtWindowPeer::show() {
@@ -301,26 +350,51 @@ void QtWindowPeer::show() {
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
-  focusFirstButton();
+  if (widget_->focusWidget() == nullptr || widget_->focusWidget() == widget_) restoreFocus();
+}
+
+void QtWindowPeer::restoreFocus() {
+  if (lastFocus_ && lastFocus_->isEnabled() && lastFocus_->isVisible()) {
+    lastFocus_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // The board, where a window has one; else the first control that takes the focus.
+  QWidget* first = nullptr;
+  for (const auto& [control, w] : controls_) {
+    if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !w->isVisible()) continue;
+    if (control->kind() == ControlKind::Canvas) {
+      first = w;
+      break;
+    }
+    if (first == nullptr) first = w;
+  }
+  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindowPeer::speak(const std::string& sentence) {
+  if (!QAccessible::isActive() || sentence.empty()) return;
+  if (speech_ == nullptr) {
+    // A notification: each time it shows, the screen reader says its text. It is one pixel,
+    // drawn in no colour, in the content area's corner.
+    speech_ = new QLabel(content_);
+    accessible_canvas::markAsNotification(*speech_);
+    QPalette palette = speech_->palette();
+    palette.setColor(QPalette::WindowText, Qt::transparent);
+    speech_->setPalette(palette);
+    speech_->setGeometry(0, 0, 1, 1);
+  }
+  speech_->hide();
+  speech_->setText(qstr(sentence));
+  speech_->show();
+}
+
+void QtWindowPeer::keyboardCursorMoved(Canvas& canvas) {
+  if (auto* widget = static_cast<CanvasWidget*>(controlWidget(canvas))) widget->cursorMoved();
 }
 
 void QtWindowPeer::hide() {
   handKeyboardToMainWindow();
   widget_->hide();
-}
-
-void QtWindowPeer::focusFirstButton() {
-  // A window other than the main one is a dialog, and its first button that can be pressed
-  // takes the keyboard, as a dialog's default button does: a screen reader announces the window
-  // with it, and the keys that press a button act on it.
-  if (&window_ == toolkit::mainWindow()) return;
-  for (const auto& [control, w] : controls_) {
-    auto* button = qobject_cast<QPushButton*>(w);
-    if (button == nullptr || !button->isEnabled() || !button->isVisibleTo(widget_)) continue;
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setFocus(Qt::ActiveWindowFocusReason);
-    return;
-  }
 }
 
 void QtWindowPeer::handKeyboardToMainWindow() {
@@ -386,15 +460,18 @@ void QtWindowPeer::buildMenus() {
 QMenu* QtWindowPeer::addMenu(QMenu* menu, MenuItem* item) {
   if (item != nullptr) actions_.emplace_back(menu->menuAction(), item);
   accessible_menu::nameByHeading(*menu);
-  QObject::connect(menu, &QMenu::aboutToShow, widget_, [this] {
+  QObject::connect(menu, &QMenu::aboutToShow, widget_, [this, menu] {
     toolkit::menuOpening(window_);
     refreshMenuStates();
+    // A screen reader passes over the heading of a menu that opens on its first item: it is said
+    // as the menu opens.
+    speak("Menü " + menu->accessibleName().toStdString());
   });
   // A menu closed with Esc leaves the menu bar too, so that the keys reach the window again:
   // left in the menu bar, the next arrow key would open a menu and Return choose its first item.
   QObject::connect(menu, &QMenu::aboutToHide, widget_, [this] {
     QTimer::singleShot(0, widget_, [this] {
-      if (QApplication::activePopupWidget() == nullptr && menuBar_->hasFocus()) widget_->setFocus(Qt::OtherFocusReason);
+      if (QApplication::activePopupWidget() == nullptr && menuBar_->hasFocus()) restoreFocus();
     });
   });
   return menu;
@@ -465,20 +542,46 @@ void QtWindowPeer::menuChanged() { refreshMenuStates(); }
 
 // ---- Window-system events -------------------------------------------------------------------
 
+const Control* QtWindowPeer::focusedControl() const {
+  QWidget* focus = widget_->focusWidget();
+  for (const auto& [control, w] : controls_) {
+    if (focus != nullptr && (w == focus || w->isAncestorOf(focus))) return control;
+  }
+  return nullptr;
+}
+
+bool QtWindowPeer::gameUsesTab() const {
+  const Control* focused = focusedControl();
+  return focused != nullptr && focused->kind() == ControlKind::Canvas && window_.gameKeys &&
+         window_.gameKeys(std::string(1, key_code::kTab));
+}
+
 void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool& handled) {
+  // Ctrl+Tab moves the focus everywhere; Tab where the game does not use it.
+  const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+  if (tab && ((modifiers & Qt::ControlModifier) || (key == Qt::Key_Backtab && !gameUsesTab()))) {
+    handled = true;
+    widget_->moveFocus(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    return;
+  }
   const KeyMeaning m = translateKey(key, modifiers, text);
   switch (m.kind) {
     case KeyMeaning::Kind::None:
       return;
-    case KeyMeaning::Kind::Key:
-      handled = true;
+    case KeyMeaning::Kind::Key: {
       // Esc closes a window other than the main one, as it closes any dialog.
       if (m.key == std::string(1, key_code::kEscape) && &window_ != toolkit::mainWindow()) {
+        handled = true;
         widget_->close();
         return;
       }
-      toolkit::dispatchKeyDown(window_, m.key);
+      handled = toolkit::dispatchKey(window_, m.key, const_cast<Control*>(focusedControl()));
+      if (!handled && m.key == std::string(1, key_code::kTab)) {
+        handled = true;
+        widget_->moveFocus(true);
+      }
       return;
+    }
     case KeyMeaning::Kind::Command: {
       // A window without a menu bar of its own (the About window) uses the main window's.
       Window* target = window_.menuBar != nullptr ? &window_ : toolkit::mainWindow();

@@ -4,13 +4,17 @@
 // the keyboard focus away from the window itself.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <Qt>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "toolkit/backend.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -54,6 +58,8 @@ class QtWindowPeer final : public WindowPeer {
   void controlChanged(Control& control) override;
   void menuChanged() override;
   void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override;
+  void keyboardCursorMoved(Canvas& canvas) override;
+  void speak(const std::string& sentence) override;
 
   Window& window() { return window_; }
   // True once the game asked for its drawing to be shown and it has not been presented yet.
@@ -72,6 +78,7 @@ class QtWindowPeer final : public WindowPeer {
   void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool& handled);
   void closed();
   void deactivated();
+  void controlFocused(QWidget* control) { lastFocus_ = control; }
 
  private:
   void buildMenus();
@@ -90,10 +97,16 @@ class QtWindowPeer final : public WindowPeer {
   void buildControl(Control& control);
   // Makes the window a transient of the main window, when it is another window.
   void belongToMainWindow();
-  // In a window other than the main one: gives the keyboard to its first enabled button; gives
-  // it back to the main window when the window goes while it has it.
-  void focusFirstButton();
+  // In a window other than the main one: gives the keyboard back to the main window when the
+  // window goes while it has it.
   void handKeyboardToMainWindow();
+  // Gives the keyboard focus back to the control that had it last, or else to the board, or else
+  // to the window's first control that takes it.
+  void restoreFocus();
+  // The control that has the keyboard focus, or nullptr.
+  const Control* focusedControl() const;
+  // Whether Tab is the game's key where the focus is (the board, while the game uses Tab).
+  bool gameUsesTab() const;
 
   PeerHost& backend_;
   Window& window_;
@@ -103,4 +116,6 @@ class QtWindowPeer final : public WindowPeer {
   std::vector<std::pair<const Control*, QWidget*>> controls_;
   std::vector<CanvasWidget*> canvases_;
   std::vector<std::pair<QAction*, MenuItem*>> actions_;
+  QPointer<QWidget> lastFocus_;  // the control that had the keyboard focus last
+  QLabel* speech_ = nullptr;     // what is said about the user's steps, made when first needed
 };

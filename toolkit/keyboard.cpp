@@ -1,0 +1,118 @@
+// Keys beyond the window's own key event: the focused control's keys and the buttons' access
+// keys.
+#include "toolkit/keyboard.h"
+
+#include <utility>
+
+#include "toolkit/accessible_host.h"
+#include "toolkit/events.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/keyboard_host.h"
+#include "toolkit/runtime.h"
+#include "toolkit/window.h"
+
+void windowGameKeysSetter(Window* window, std::function<bool(const std::string& key)> uses) {
+  if (window != nullptr) window->gameKeys = std::move(uses);
+}
+
+void controlAccessKeySetter(Control* button, std::string key) {
+  if (button != nullptr && button->kind() == ControlKind::BevelButton) button->accessKey = std::move(key);
+}
+
+namespace {
+
+bool isKey(const std::string& key, char code) { return key.size() == 1 && key[0] == code; }
+bool isPress(const std::string& key) { return key == " " || key == "\r"; }
+
+AccessibleGrid* gridOf(Control* control) {
+  if (control == nullptr || control->kind() != ControlKind::Canvas) return nullptr;
+  AccessibleGrid* grid = static_cast<Canvas*>(control)->accessibleGrid.get();
+  return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid : nullptr;
+}
+
+// One step of n (±1) from `at` among 1 … size, from the last back to the first and on.
+int wrapped(int at, int n, int size) { return (at - 1 + n + size) % size + 1; }
+
+// The cursor keys of a canvas with a grid: the arrows move the cursor, wrapping at the edges
+// as the game's own selection does; Space or Return chooses the cell under it with a click at
+// its centre. Returns false for any other key.
+bool cursorKey(Canvas& canvas, AccessibleGrid& grid, const std::string& key) {
+  GridCell& at = grid.cursor;
+  if (at.row < 1 || at.row > grid.rows || at.column < 1 || at.column > grid.columns) at = {1, 1};
+  if (isPress(key)) {
+    if (!grid.cellRect) return true;
+    const AccessibleRect r = grid.cellRect(at.row, at.column);
+    toolkit::dispatchMouseDown(canvas, r.x + r.width / 2, r.y + r.height / 2);
+    return true;
+  }
+  if (isKey(key, key_code::kLeft)) {
+    at.column = wrapped(at.column, -1, grid.columns);
+  } else if (isKey(key, key_code::kRight)) {
+    at.column = wrapped(at.column, 1, grid.columns);
+  } else if (isKey(key, key_code::kUp)) {
+    at.row = wrapped(at.row, -1, grid.rows);
+  } else if (isKey(key, key_code::kDown)) {
+    at.row = wrapped(at.row, 1, grid.rows);
+  } else {
+    return false;
+  }
+  toolkit::keyboardCursorMoved(canvas);
+  return true;
+}
+
+// The button whose access key it is; a letter's case does not count.
+Control* buttonWithAccessKey(Window& window, const std::string& key) {
+  if (key.size() != 1) return nullptr;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (auto& control : window.controls) {
+    const std::string& own = control->accessKey;
+    if (control->kind() == ControlKind::BevelButton && control->visible && own.size() == 1 &&
+        lower(own[0]) == lower(key[0]))
+      return control.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+namespace toolkit {
+
+GridCell keyboardCursor(const Canvas& canvas) {
+  return canvas.accessibleGrid ? canvas.accessibleGrid->cursor : GridCell{};
+}
+
+bool dispatchKey(Window& window, const std::string& key, Control* focused) {
+  if (handlerRunning() || quitRequested()) {
+    dispatchKeyDown(window, key);  // dropped, or Esc asking to stop the work
+    return true;
+  }
+  const bool gameUses = window.gameKeys && window.gameKeys(key);
+  // The focused control's own keys come before the window's: the board's cursor keys where the
+  // game does not use them, a button's Space and Return, a text field's caret keys; Tab moves
+  // the focus from every control but a board whose game uses it.
+  if (AccessibleGrid* grid = gridOf(focused)) {
+    if (!gameUses && cursorKey(static_cast<Canvas&>(*focused), *grid, key)) return true;
+  } else if (focused != nullptr) {
+    if (focused->kind() == ControlKind::BevelButton && isPress(key)) {
+      dispatchAction(*focused);
+      return true;
+    }
+    const bool arrow = key.size() == 1 && key[0] >= key_code::kLeft && key[0] <= key_code::kDown;
+    if (focused->kind() == ControlKind::EditField && arrow) return false;
+  }
+  if (focused != nullptr && isKey(key, key_code::kTab) && !(gameUses && gridOf(focused) != nullptr)) return false;
+  dispatchKeyDown(window, key);
+  if (gameUses || quitRequested()) return true;
+  if (Control* button = buttonWithAccessKey(window, key)) {
+    if (button->enabled) {
+      dispatchAction(*button);
+    } else {
+      // Refused as the game refuses a digit that cannot go in a cell, and said so.
+      SpokenStep step(&window, UserStep::Kind::Key, key);
+      RuntimeBeep();
+    }
+  }
+  return true;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,24 @@
+// The host side of keyboard access: what a back end calls with a key typed in a window.
+// Game code never includes this header.
+#pragma once
+
+#include <string>
+
+#include "toolkit/accessible.h"
+
+class Canvas;
+class Control;
+class Window;
+
+namespace toolkit {
+
+// A key typed in the window while `focused` (nullptr: no control) has the keyboard focus. The
+// window's key event gets it, and then, unless the game uses the key, the focused control or a
+// button's access key. Returns false when the key is left to the focused control's own
+// handling in the back end (a text field's caret, Tab moving the focus).
+bool dispatchKey(Window& window, const std::string& key, Control* focused);
+
+// The keyboard cursor of a canvas with an accessible grid; no cell for any other canvas.
+GridCell keyboardCursor(const Canvas& canvas);
+
+}  // namespace toolkit
