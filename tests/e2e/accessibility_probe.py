@@ -42,7 +42,7 @@ def walk(node, depth=0):
     try:
         count = node.childCount
         if node.getRoleName() == "table":
-            return  # its cells are read through the table
+            return  # its cells are read one by one
     except Exception:
         return  # an object that went away while it was read
     for i in range(count):
@@ -119,12 +119,15 @@ try:
     board = wait_for(lambda: find(frame, "table", "Spielbrett"), "die Tabelle Spielbrett")
     if board is None:
         sys.exit(1)
-    table = board.queryTable()
-    check(table.nRows == 9 and table.nColumns == 9 and board.childCount == 81, "9 × 9 Zellen")
-    names = [table.getAccessibleAt(r, c).name for r in range(9) for c in range(9)]
+    # The cells, row by row; asked for afresh each time, since a cell whose text changes while it
+    # has the focus gets a new object.
+    def cell_at(r, c):
+        return board.getChildAtIndex(r * 9 + c)
+    check(board.childCount == 81, "9 × 9 Zellen")
+    names = [cell_at(r, c).name for r in range(9) for c in range(9)]
     check(names == [f"Zeile {r}, Spalte {c}: leer" for r in range(1, 10) for c in range(1, 10)],
           "die Namen der leeren Zellen: %r" % names[:3])
-    check(table.getAccessibleAt(0, 0).description == "Hier geht 1 2 3 4 5 6 7 8 9", "die Beschreibung einer leeren Zelle")
+    check(cell_at(0, 0).description == "Hier geht 1 2 3 4 5 6 7 8 9", "die Beschreibung einer leeren Zelle")
     buttons = {n: find(frame, "push button", n) for n in ["1", "5", "9", "Test", "Nehmen", "Reset", "Start"]}
     check(all(buttons.values()), "die Knöpfe: %r" % [n for n, b in buttons.items() if not b])
     check(find(frame, "text", "Zugprotokoll") is not None, "das Zugprotokoll")
@@ -134,10 +137,10 @@ try:
                          capture_output=True, text=True).stdout.split()
     xdo("windowfocus", "--sync", win[0])
     xdo("key", "2")
-    wait_for(lambda: table.getAccessibleAt(0, 0).name == "Zeile 1, Spalte 1: 2", "der neue Name nach der Eingabe", 5)
-    check(table.getAccessibleAt(0, 0).description == "Vorgabe", "eine Vorgabe")
+    wait_for(lambda: cell_at(0, 0).name == "Zeile 1, Spalte 1: 2", "der neue Name nach der Eingabe", 5)
+    check(cell_at(0, 0).description == "Vorgabe", "eine Vorgabe")
     def focused_only(row, column):
-        cells = [table.getAccessibleAt(r, c) for r in range(9) for c in range(9)]
+        cells = [cell_at(r, c) for r in range(9) for c in range(9)]
         return [x.name for x in cells if x.getState().contains(pyatspi.STATE_FOCUSED)] == \
             ["Zeile %d, Spalte %d: leer" % (row, column)]
 
@@ -148,26 +151,26 @@ try:
     xdo("key", "Up")
     wait_for(lambda: focused_only(1, 2), "die fokussierte Zelle nach Pfeil auf", 5)
     xdo("key", "Left")
-    wait_for(lambda: table.getAccessibleAt(0, 0).getState().contains(pyatspi.STATE_FOCUSED), "zurück in Zelle 1", 5)
+    wait_for(lambda: cell_at(0, 0).getState().contains(pyatspi.STATE_FOCUSED), "zurück in Zelle 1", 5)
     # The rest of a puzzle whose trial 5 at row 1, column 3 solves it.
     puzzle = "200080300060070084030500209000105408000000000402706000301007040720040060004010003"
     # Keys that arrive while the game still works on the last one are dropped, as any input
     # then is: each key waits until the bus shows what it did.
     for i, ch in enumerate(puzzle):
-        cell = table.getAccessibleAt(i // 9, i % 9)
-        if ch != "0" and not cell.name.endswith(": " + ch):
+        here = (i // 9, i % 9)
+        if ch != "0" and not cell_at(*here).name.endswith(": " + ch):
             xdo("key", ch)
-            wait_for(lambda: cell.name.endswith(": " + ch), "die Vorgabe %s in Zelle %d" % (ch, i + 1), 5)
-        following = table.getAccessibleAt((i + 1) % 81 // 9, (i + 1) % 9)
+            wait_for(lambda: cell_at(*here).name.endswith(": " + ch), "die Vorgabe %s in Zelle %d" % (ch, i + 1), 5)
+        following = ((i + 1) % 81 // 9, (i + 1) % 9)
         xdo("key", "Tab")
-        wait_for(lambda: following.getState().contains(pyatspi.STATE_FOCUSED), "Tab nach Zelle %d" % (i + 1), 5)
-    check(table.getAccessibleAt(8, 8).name == "Zeile 9, Spalte 9: 3", "die letzte Vorgabe")
+        wait_for(lambda: cell_at(*following).getState().contains(pyatspi.STATE_FOCUSED), "Tab nach Zelle %d" % (i + 1), 5)
+    check(cell_at(8, 8).name == "Zeile 9, Spalte 9: 3", "die letzte Vorgabe")
 
     press(buttons["Start"])
     wait_for(lambda: not buttons["Start"].getState().contains(pyatspi.STATE_ENABLED), "Start ausgeführt", 10)
 
     # Play without a pointer: the cell's action selects it, as a click would.
-    cell = table.getAccessibleAt(0, 2)
+    cell = cell_at(0, 2)
     check(cell.name == "Zeile 1, Spalte 3: leer", "Zelle 1, 3 ist leer: " + cell.name)
     cell.queryAction().doAction(0)
     wait_for(lambda: cell.getState().contains(pyatspi.STATE_FOCUSED), "die gewählte Zelle", 5)
@@ -181,7 +184,8 @@ try:
     wait_for(lambda: buttons["5"].getState().contains(pyatspi.STATE_ENABLED), "der Knopf 5", 5)
     press(buttons["5"])
     wait_for(lambda: buttons["Test"].getState().contains(pyatspi.STATE_ENABLED), "Test freigegeben", 5)
-    check(cell.description == "Probeziffer, noch nicht getestet", "die Probeziffer: " + cell.description)
+    trial = cell_at(0, 2).description
+    check(trial == "Probeziffer, noch nicht getestet", "die Probeziffer: " + trial)
     press(buttons["Test"])
     message = "Herzlichen Glückwunsch! Sie haben das Spiel gelöst!"
     wait_for(lambda: message in texts(application), "die Meldung " + message, 10)

@@ -97,7 +97,7 @@ STEPS = [
     # Back to the first cell: play starts there, whether its cursor starts at the selection
     # or at the first cell.
     Step("zurück nach links oben", "Down Left Left Left Left Left", [cell(1, 1)]),
-    Step("Start", "s", [r"Start.*\d+ Feld"], seconds=10),
+    Step("Start", "s", [r"^notification Start: 1 Feld gefüllt"], seconds=10),
     # Play: the arrows move a cursor over the board, Space chooses a cell, a digit is a trial;
     # the command keys work wherever the focus is.
     Step("Strg+Tab zu den Ziffernknöpfen", "ctrl+Tab", [r"\bbutton\b"]),
@@ -118,6 +118,10 @@ STEPS = [
     Step("Esc schließt ihn, der Cursor ist, wo er war", "Escape", [cell(4, 4)]),
     Step("Menü Ablage", "alt+a", [r"Menü Ablage", r"^Neues Spiel Strg\+N"]),
     Step("Esc schließt es, der Cursor ist, wo er war", "Escape", [cell(4, 4)]),
+    # Orca's "where am I" names the cell and says its place once, in the cell's name.
+    Step("Wo bin ich", "KP_Enter", [cell(4, 4)], absent=r"\b(row|column)\b"),
+    Step("Über-Fenster", "alt+h Return", [r"Über BrovaneSudoku dialog", r"OK push button"], seconds=10),
+    Step("Return schließt es, der Cursor ist, wo er war", "Return", [cell(4, 4)]),
     Step("noch einmal 1 auf Zeile 4, Spalte 4, Test", "space 1 t", [r"Test.*\d+ Feld"]),
     Step("Nehmen", "n", [r"^notification Genommen: Zug Nr\. \d+: \d auf Zeile \d, Spalte \d"]),
     Step("Cursor zu Zeile 9, Spalte 6", "Down Down Down Down Down Right Right", [cell(9, 6)]),

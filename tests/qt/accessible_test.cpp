@@ -45,31 +45,36 @@ TEST_F(AccessibleCanvasTest, TheCanvasIsATableOfTheGridsCells) {
   EXPECT_EQ(t->role(), QAccessible::Table);
   EXPECT_EQ(t->text(QAccessible::Name), "Raster");
   ASSERT_EQ(t->childCount(), 6);
-  QAccessibleTableInterface* ti = t->tableInterface();
-  ASSERT_NE(ti, nullptr);
-  EXPECT_EQ(ti->rowCount(), 2);
-  EXPECT_EQ(ti->columnCount(), 3);
-  QAccessibleInterface* cell = ti->cellAt(1, 2);
+  // No table interface: a screen reader would ask it for a cell's place, which the cell's name
+  // says, and read whole rows.
+  EXPECT_EQ(t->tableInterface(), nullptr);
+  QAccessibleInterface* cell = t->child(5);  // row 2, column 3
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->text(QAccessible::Name), "Z2S3");
   EXPECT_EQ(cell->text(QAccessible::Description), "leer");
   EXPECT_EQ(cell->role(), QAccessible::Cell);
+  EXPECT_EQ(cell->tableCellInterface(), nullptr);
   EXPECT_EQ(t->indexOfChild(cell), 5);
   EXPECT_EQ(cell->parent(), t);
   EXPECT_EQ(cell->rect(), QRect(widgetOf(w, "Canvas1")->mapToGlobal(QPoint(40, 20)), QSize(20, 20)));
-  // The selected cell is the table's selected one; the keyboard cursor's cell is focused while
-  // the canvas has the keyboard focus.
+  EXPECT_EQ(t->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+  // The selected cell is selected; the keyboard cursor's cell is focused while the canvas has
+  // the keyboard focus, and the canvas's help tag is no description of the table.
+  QAccessibleInterface* selected = t->child(3);  // row 2, column 1
+  widgetOf(w, "Canvas1")->setToolTip("Hilfe");
+  EXPECT_EQ(t->text(QAccessible::Description), "");
   widgetOf(w, "Canvas1")->clearFocus();
   EXPECT_EQ(t->focusChild(), nullptr);
-  EXPECT_TRUE(ti->cellAt(1, 0)->state().selected);
+  EXPECT_TRUE(selected->state().selected);
+  EXPECT_FALSE(cell->state().selected);
   widgetOf(w, "Canvas1")->activateWindow();
   widgetOf(w, "Canvas1")->setFocus();
   settle();
   ASSERT_TRUE(widgetOf(w, "Canvas1")->hasFocus());
-  EXPECT_EQ(t->focusChild(), ti->cellAt(1, 0));
-  EXPECT_TRUE(ti->cellAt(1, 0)->state().focused);
+  EXPECT_EQ(t->focusChild(), selected);
+  EXPECT_TRUE(selected->state().focused);
   EXPECT_FALSE(cell->state().focused);
-  ASSERT_EQ(ti->selectedCells().size(), 1);
+  EXPECT_FALSE(t->state().focused);
   // The top-level widget is announced as a window, named by its title.
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(peerOf(w).widget());
   EXPECT_EQ(window->role(), QAccessible::Window);
@@ -78,7 +83,7 @@ TEST_F(AccessibleCanvasTest, TheCanvasIsATableOfTheGridsCells) {
 
 TEST_F(AccessibleCanvasTest, PressIsAClickAtTheCellsCentreFromTheEventLoop) {
   ProbeWindow& w = probe();
-  QAccessibleActionInterface* press = table(w)->tableInterface()->cellAt(1, 2)->actionInterface();
+  QAccessibleActionInterface* press = table(w)->child(5)->actionInterface();
   ASSERT_NE(press, nullptr);
   ASSERT_EQ(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   press->doAction(QAccessibleActionInterface::pressAction());

@@ -112,7 +112,9 @@ class CanvasCell final : public QAccessibleInterface, public QAccessibleActionIn
   int index_;
 };
 
-class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+// The grid's table offers no table interface either: with it, a screen reader asks the table for
+// a cell's row and column, and its "where am I" says nothing.
+class CanvasTable final : public QAccessibleWidget {
  public:
   explicit CanvasTable(CanvasWidget* widget) : QAccessibleWidget(widget, QAccessible::Table), canvas_(widget) {}
   ~CanvasTable() override {
@@ -171,12 +173,6 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     if (focusedCell() != nullptr) s.focused = false;
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface && gridOf(canvas_) != nullptr)
-      return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
   // The cell under the keyboard cursor while the canvas has the focus, or nullptr.
   QAccessibleInterface* focusedCell() const {
     const AccessibleGrid* grid = gridOf(canvas_);
@@ -193,42 +189,12 @@ class CanvasTable final : public QAccessibleWidget, public QAccessibleTableInter
     cells_[static_cast<std::size_t>(index)] = 0;
   }
 
-  // ---- Table ----
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override {
+  // The cell at a row and a column, from 0; nullptr outside the grid.
+  QAccessibleInterface* cellAt(int row, int column) const {
     const AccessibleGrid* grid = gridOf(canvas_);
     if (grid == nullptr || row < 0 || column < 0 || row >= grid->rows || column >= grid->columns) return nullptr;
     return child(row * grid->columns + column);
   }
-  int selectedCellCount() const override { return selectedCells().size(); }
-  QList<QAccessibleInterface*> selectedCells() const override {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    if (grid == nullptr) return {};
-    if (QAccessibleInterface* cell = cellAt(grid->selection.row - 1, grid->selection.column - 1)) return {cell};
-    return {};
-  }
-  QString columnDescription(int column) const override { return QStringLiteral("Spalte %1").arg(column + 1); }
-  QString rowDescription(int row) const override { return QStringLiteral("Zeile %1").arg(row + 1); }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  int columnCount() const override {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    return grid != nullptr ? grid->columns : 0;
-  }
-  int rowCount() const override {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    return grid != nullptr ? grid->rows : 0;
-  }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   void dropCells() {
