@@ -87,7 +87,7 @@ void refreshWindow(Window& window, bool atHandlerEnd) {
     AccessibleGrid* grid = canvas.accessibleGrid.get();
     if (grid == nullptr) continue;
     const bool moved = atHandlerEnd && followSelection(*grid);
-    if (moved && window.peer) window.peer->keyboardCursorMoved(canvas);
+    if (moved && window.peer) window.peer->keyboardCursorMoved(canvas, false);
     if (listening()) refresh(canvas, *grid, moved);
   }
 }
@@ -107,7 +107,7 @@ const AccessibleGrid* accessibleGridOf(Canvas& canvas) {
 }
 
 void keyboardCursorMoved(Canvas& canvas) {
-  if (canvas.window != nullptr && canvas.window->peer) canvas.window->peer->keyboardCursorMoved(canvas);
+  if (canvas.window != nullptr && canvas.window->peer) canvas.window->peer->keyboardCursorMoved(canvas, true);
   if (canvas.accessibleGrid && listening()) refresh(canvas, *canvas.accessibleGrid, true);
 }
 

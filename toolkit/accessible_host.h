@@ -19,8 +19,8 @@ void accessibleFramePresented(Window& window);
 // The grid's texts as they stand, read for an assistive technology that asks: brought up to
 // date first if they never were. nullptr for a canvas without a grid.
 const AccessibleGrid* accessibleGridOf(Canvas& canvas);
-// The keyboard cursor of the canvas's grid moved: the back end draws it, and a screen reader
-// that listens learns of it.
+// A key moved the keyboard cursor of the canvas's grid: the back end draws it, and a screen
+// reader that listens learns of it.
 void keyboardCursorMoved(Canvas& canvas);
 
 // One step of the user's, delivered to the game while it lives: if an assistive technology

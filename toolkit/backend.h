@@ -33,9 +33,10 @@ class WindowPeer {
   // The canvas's accessible grid was brought up to date: the cells whose texts changed (their
   // indices, row by row from 0), and whether the focused cell moved.
   virtual void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) = 0;
-  // The keyboard cursor of the canvas's grid moved (toolkit/keyboard_host.h): its frame is drawn
-  // anew. A screen reader learns of it through accessibleGridChanged.
-  virtual void keyboardCursorMoved(Canvas& canvas) = 0;
+  // The keyboard cursor of the canvas's grid moved (toolkit/keyboard_host.h), moved by a key or
+  // following the game's selection: its frame is drawn anew. A screen reader learns of it
+  // through accessibleGridChanged.
+  virtual void keyboardCursorMoved(Canvas& canvas, bool byKey) = 0;
   // A sentence for a screen reader about what the user just did, if one listens; the keyboard
   // focus stays where it is.
   virtual void speak(const std::string& sentence) = 0;

@@ -216,7 +216,7 @@ TEST_F(Desktop, AMenuClosedWithEscLeavesTheKeysToTheBoardAndAblageRunsFromNeuesS
 }
 
 // The menus as a screen reader finds them on the accessibility bus (AT-SPI): menu by menu, the
-// entries in their order, named with their command keys.
+// entries in their order, named by their captions with their command keys as key bindings.
 TEST_F(Desktop, ScreenReadersSeeTheMenusInTheirOrderWithGermanCommandKeys) {
   if (run("/usr/bin/python3 -c 'import pyatspi' 2>/dev/null && command -v dbus-daemon >/dev/null && echo ok") !=
       "ok\n") {
@@ -259,7 +259,8 @@ for attempt in range(50):
         for menu in items(menuBar(app())):
             print(menu.name)
             for item in items(menu):
-                print("  " + item.name.replace("\t", " | "))
+                keys = item.queryAction().getKeyBinding(0).split(";")[-1] if item.queryAction().nActions else ""
+                print("  " + item.name + (" | " + keys if keys else ""))
         sys.exit(0)
     time.sleep(0.2)
 sys.exit(1)
@@ -270,12 +271,12 @@ sys.exit(1)
   app.reset();
   EXPECT_EQ(seen,
             "Ablage\n"
-            "  Neues Spiel           | Strg+N\n"
+            "  Neues Spiel | Strg+N\n"
             "  Laden | Strg+O\n"
-            "  Speichern    | Strg+S\n"
+            "  Speichern | Strg+S\n"
             "  Lösen | Strg+R\n"
-            "  Seite einrichten \n"
-            "  Drucken                | Strg+P\n"
+            "  Seite einrichten\n"
+            "  Drucken | Strg+P\n"
             "  Beenden | Strg+Q\n"
             "Bearbeiten\n"
             "  Widerrufen | Strg+Z\n"
@@ -283,7 +284,7 @@ sys.exit(1)
             "  Kopieren | Strg+C\n"
             "  Einfügen | Strg+V\n"
             "  Löschen\n"
-            "  Alles auf Anfang \n"
+            "  Alles auf Anfang\n"
             "Hilfe\n"
             "  Über BrovaneSudoku\n");
 }

@@ -264,6 +264,11 @@ TEST_F(QtTest, AMenuClosedWithEscGivesTheKeysBackToTheWindow) {
   }
   EXPECT_EQ(w.keys, (std::vector<std::string>{keyOf(key_code::kDown), "\r"}));
   EXPECT_TRUE(w.chosen.empty());
+
+  // F10 opens the first menu from the keyboard.
+  press(QApplication::focusWidget(), Qt::Key_F10, Qt::NoModifier, QString());
+  settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[0]->menu());
   EXPECT_FALSE(toolkit::quitRequested());
 }
 

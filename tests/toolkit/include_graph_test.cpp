@@ -135,7 +135,8 @@ TEST(IncludeGraph, GameCodeSeesOnlyTheOperationsAndTheQtBackEndOnlyTheHostFace) 
   for (const char* folder : {"model", "game", "window", "files"}) {
     for (const std::string& f : filesIn(folder)) {
       const std::set<std::string> reached = reachedFrom(f);
-      for (const char* hidden : {"toolkit/backend.h", "toolkit/host.h", "toolkit/runtime_state.h"}) {
+      for (const char* hidden : {"toolkit/backend.h", "toolkit/host.h", "toolkit/runtime_state.h",
+                                 "toolkit/accessible_host.h", "toolkit/keyboard_host.h"}) {
         EXPECT_EQ(reached.count(hidden), 0u) << f << " reaches " << hidden;
       }
     }

@@ -22,7 +22,7 @@ class HeadlessPeer final : public WindowPeer {
   void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override {
     backend_.accessibleUpdates.push_back({&canvas, changedCells, focusMoved});
   }
-  void keyboardCursorMoved(Canvas&) override { ++backend_.cursorMoves; }
+  void keyboardCursorMoved(Canvas&, bool) override { ++backend_.cursorMoves; }
   void speak(const std::string& sentence) override { backend_.spoken.push_back(sentence); }
 
  private:

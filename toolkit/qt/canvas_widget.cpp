@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
-#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include "toolkit/accessible.h"
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
-#include "toolkit/qt/accessible_canvas.h"
 
 CanvasWidget::CanvasWidget(Canvas& canvas, long long& frames, QWidget* parent)
     : QWidget(parent), canvas_(&canvas), frames_(frames) {
@@ -91,9 +89,8 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   if (hasFocus() && keyboardUsed_) paintCursor(p);
 }
 
-void CanvasWidget::keyTyped() {
-  if (keyboardUsed_) return;
-  keyboardUsed_ = true;
+void CanvasWidget::cursorMoved(bool byKey) {
+  if (byKey) keyboardUsed_ = true;
   update();
 }
 
@@ -119,8 +116,6 @@ void CanvasWidget::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardUsed_ = true;
   update();
-  // After the focus of the canvas itself, which Qt tells the screen reader once this returns.
-  QTimer::singleShot(0, this, [this] { accessible_canvas::focusCursor(*this); });
 }
 
 void CanvasWidget::focusOutEvent(QFocusEvent* event) {

@@ -25,10 +25,9 @@ class CanvasWidget final : public QWidget {
   Canvas* canvas() const { return canvas_; }
   // The help tag changed: the tooltip follows, also while it is shown.
   void showHelpTag();
-  // The keyboard cursor of the canvas's grid moved: its frame is drawn anew.
-  void cursorMoved() { update(); }
-  // A key reached the canvas: its cursor's frame shows, until the next click.
-  void keyTyped();
+  // The keyboard cursor of the canvas's grid moved: its frame is drawn anew. Moved by a key, the
+  // frame shows from now on, until the next click.
+  void cursorMoved(bool byKey);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +57,7 @@ class CanvasWidget final : public QWidget {
   bool fresh_ = false;  // pixels are waiting for their paint
   QPointer<QWindow> watched_;
   std::optional<QPointF> pointer_;  // the last pointer position the window got, in its pixels
-  // The keyboard is in use on the canvas: a key or Tab reached it after the last click.
+  // The keyboard is in use on the canvas: a key moved its cursor, or Tab brought the focus, after
+  // the last click.
   bool keyboardUsed_ = false;
 };

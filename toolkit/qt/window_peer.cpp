@@ -70,11 +70,15 @@ class PeerWidget final : public QWidget {
     if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
       peer_.controlFocused(static_cast<QWidget*>(watched));
       readWithKeys(qobject_cast<QPlainTextEdit*>(watched), true);
+      // The cell under the board's cursor is focused for a screen reader after the board itself,
+      // which Qt tells once the focus event is over.
+      if (auto* canvas = dynamic_cast<CanvasWidget*>(watched)) {
+        QTimer::singleShot(0, canvas, [canvas] { accessible_canvas::focusCursor(*canvas); });
+      }
     }
     if (event->type() == QEvent::FocusOut) readWithKeys(qobject_cast<QPlainTextEdit*>(watched), false);
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (auto* canvas = dynamic_cast<CanvasWidget*>(watched)) canvas->keyTyped();
     bool handled = false;
     peer_.keyPressed(key->key(), key->modifiers(), key->text(), handled);
     return handled;
@@ -388,8 +392,8 @@ void QtWindowPeer::speak(const std::string& sentence) {
   speech_->show();
 }
 
-void QtWindowPeer::keyboardCursorMoved(Canvas& canvas) {
-  if (auto* widget = static_cast<CanvasWidget*>(controlWidget(canvas))) widget->cursorMoved();
+void QtWindowPeer::keyboardCursorMoved(Canvas& canvas, bool byKey) {
+  if (auto* widget = static_cast<CanvasWidget*>(controlWidget(canvas))) widget->cursorMoved(byKey);
 }
 
 void QtWindowPeer::hide() {
@@ -562,6 +566,13 @@ void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QS
   if (tab && ((modifiers & Qt::ControlModifier) || (key == Qt::Key_Backtab && !gameUsesTab()))) {
     handled = true;
     widget_->moveFocus(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    return;
+  }
+  // F10 opens the menu bar's first menu, as on every desktop.
+  if (key == Qt::Key_F10 && !(modifiers & ~Qt::KeypadModifier) && menuBar_ != nullptr &&
+      !menuBar_->actions().isEmpty()) {
+    handled = true;
+    menuBar_->setActiveAction(menuBar_->actions().front());
     return;
   }
   const KeyMeaning m = translateKey(key, modifiers, text);

@@ -58,7 +58,7 @@ class QtWindowPeer final : public WindowPeer {
   void controlChanged(Control& control) override;
   void menuChanged() override;
   void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) override;
-  void keyboardCursorMoved(Canvas& canvas) override;
+  void keyboardCursorMoved(Canvas& canvas, bool byKey) override;
   void speak(const std::string& sentence) override;
 
   Window& window() { return window_; }
