@@ -5,11 +5,6 @@ namespace {
 
 using namespace play;
 
-// After Start only (1,2) is filled in; the rest of the puzzle is open. A 5 at (1,3) forces the
-// whole solution, a 9 at (1,2) leaves (3,6) without a digit.
-const std::vector<std::string> kOpenPuzzle = {"200080300", "060070084", "030500209", "000105408", "000000000",
-                                              "402706000", "301007040", "720040060", "004010003"};
-
 using TrialTest = PlayTest;
 
 TEST_F(TrialTest, TheThreeStatesOfTheCycleAndTheirButtons) {

@@ -35,6 +35,11 @@ const std::vector<std::string> kSinglesPuzzle = {"003020600", "900305001", "0018
 const std::string kSinglesSolution =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
+// A puzzle that Start leaves open: after Start only (1,2) is filled in. A 5 at (1,3) forces the
+// whole solution, a 9 at (1,2) leaves (3,6) without a digit.
+const std::vector<std::string> kOpenPuzzle = {"200080300", "060070084", "030500209", "000105408", "000000000",
+                                              "402706000", "301007040", "720040060", "004010003"};
+
 const std::vector<std::string> kEmpty(9, "000000000");
 
 class PlayTest : public GameTest {

@@ -89,10 +89,6 @@ class AccessibleBoardTest : public PlayTest {
   }
 };
 
-// Games: a puzzle that forced cells alone complete, and one that leaves play open.
-const std::vector<std::string> kOpenPuzzle = {"200080300", "060070084", "030500209", "000105408", "000000000",
-                                              "402706000", "301007040", "720040060", "004010003"};
-
 TEST_F(AccessibleBoardTest, CellTextsFollowTheBoardThroughAWholeGame) {
   expectBoardTexts("opened");
   EXPECT_EQ(grid().current.cells[0], (AccessibleCellText{"Zeile 1, Spalte 1: leer", "Hier geht 1 2 3 4 5 6 7 8 9"}));

@@ -14,10 +14,6 @@ namespace {
 
 using namespace play;
 
-// A puzzle that "Start" leaves open.
-const std::vector<std::string> kOpenPuzzle = {"200080300", "060070084", "030500209", "000105408", "000000000",
-                                              "402706000", "301007040", "720040060", "004010003"};
-
 class KeyboardPlayTest : public PlayTest {
  protected:
   void SetUp() override {
