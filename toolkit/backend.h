@@ -31,7 +31,7 @@ class WindowPeer {
   // The enabled state of a menu item of the window's menu bar changed.
   virtual void menuChanged() = 0;
   // The canvas's accessible grid was brought up to date: the cells whose texts changed (their
-  // indices, row by row from 0), and whether the focused cell moved.
+  // indices, row by row from 0), and whether the keyboard cursor moved.
   virtual void accessibleGridChanged(Canvas& canvas, const std::vector<int>& changedCells, bool focusMoved) = 0;
   // The keyboard cursor of the canvas's grid moved (toolkit/keyboard_host.h), moved by a key or
   // following the game's selection: its frame is drawn anew. A screen reader learns of it

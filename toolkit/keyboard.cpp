@@ -87,20 +87,18 @@ bool dispatchKey(Window& window, const std::string& key, Control* focused) {
     return true;
   }
   const bool gameUses = window.gameKeys && window.gameKeys(key);
-  // The focused control's own keys come before the window's: the board's cursor keys where the
-  // game does not use them, a button's Space and Return, a text field's caret keys; Tab moves
-  // the focus from every control but a board whose game uses it.
-  if (AccessibleGrid* grid = gridOf(focused)) {
-    if (!gameUses && cursorKey(static_cast<Canvas&>(*focused), *grid, key)) return true;
-  } else if (focused != nullptr) {
-    if (focused->kind() == ControlKind::BevelButton && isPress(key)) {
-      dispatchAction(*focused);
-      return true;
-    }
-    const bool arrow = key.size() == 1 && key[0] >= key_code::kLeft && key[0] <= key_code::kDown;
-    if (focused->kind() == ControlKind::EditField && arrow) return false;
+  AccessibleGrid* grid = gridOf(focused);
+  // Tab moves the focus from every control but a board whose game uses Tab.
+  if (focused != nullptr && isKey(key, key_code::kTab) && !(gameUses && grid != nullptr)) return false;
+  // A key the game does not use goes to the focused control: the board's cursor keys, a
+  // button's Space and Return, a text field's caret keys.
+  if (!gameUses && grid != nullptr && cursorKey(static_cast<Canvas&>(*focused), *grid, key)) return true;
+  if (!gameUses && focused != nullptr && focused->kind() == ControlKind::BevelButton && isPress(key)) {
+    dispatchAction(*focused);
+    return true;
   }
-  if (focused != nullptr && isKey(key, key_code::kTab) && !(gameUses && gridOf(focused) != nullptr)) return false;
+  const bool arrow = key.size() == 1 && key[0] >= key_code::kLeft && key[0] <= key_code::kDown;
+  if (!gameUses && focused != nullptr && focused->kind() == ControlKind::EditField && arrow) return false;
   dispatchKeyDown(window, key);
   if (gameUses || quitRequested()) return true;
   if (Control* button = buttonWithAccessKey(window, key)) {

@@ -1,8 +1,9 @@
-// Keyboard access beyond the window's own key event, as every desktop toolkit gives it: the
-// window's key event gets the keys first, and a key that the game does not use there goes to
-// the control that has the keyboard focus (a button is pressed with Space or Return, a canvas
-// with an accessible grid moves a keyboard cursor over its cells and chooses a cell as a click
-// on it does) or presses the button whose access key it is.
+// Keyboard access beyond the window's own key event, as every desktop toolkit gives it: a key
+// that the game uses goes to the window's key event; any other key goes to the control that has
+// the keyboard focus (a button is pressed with Space or Return, a canvas with an accessible grid
+// moves a keyboard cursor over its cells and chooses a cell as a click on it does, Tab moves the
+// focus), and what the control leaves to the window's key event and to the button whose access
+// key it is.
 #pragma once
 
 #include <functional>

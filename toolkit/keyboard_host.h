@@ -12,10 +12,11 @@ class Window;
 
 namespace toolkit {
 
-// A key typed in the window while `focused` (nullptr: no control) has the keyboard focus. The
-// window's key event gets it, and then, unless the game uses the key, the focused control or a
-// button's access key. Returns false when the key is left to the focused control's own
-// handling in the back end (a text field's caret, Tab moving the focus).
+// A key typed in the window while `focused` (nullptr: no control) has the keyboard focus. A key
+// the game uses goes to the window's key event alone (Tab only on the board); any other to the
+// focused control, and what that leaves to the key event and to a button's access key. Returns
+// false when the key is left to the focused control's own handling in the back end (a text
+// field's caret, Tab moving the focus).
 bool dispatchKey(Window& window, const std::string& key, Control* focused);
 
 // The keyboard cursor of a canvas with an accessible grid; no cell for any other canvas.

@@ -1,5 +1,5 @@
-// The board's accessible table: names, descriptions and the focused cell, from the game's state
-// and the painter's record of what the board shows.
+// The board's accessible table: names and descriptions from the game's state and the painter's
+// record of what the board shows, and the selected cell; the keys of the game and its buttons.
 #include "window/accessible_board.h"
 
 #include "model/basic.h"

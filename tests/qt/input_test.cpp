@@ -100,6 +100,10 @@ TEST_F(QtTest, KeysReachTheWindowFromTheFocusedControlAndTabMovesTheFocus) {
   EXPECT_EQ(w.actions, 1);
   EXPECT_EQ(key(Qt::Key_Escape, Qt::NoModifier, "\x1b"), "Button1");
   EXPECT_EQ(w.keys, (std::vector<std::string>{"7", keyOf(key_code::kEscape)}));
+  // A focused button that is disabled gives the focus to the board.
+  controlEnabledSetter(w.control("Button1"), false);
+  settle();
+  EXPECT_EQ(focus(), "Canvas1");
 }
 
 TEST_F(QtTest, CommandKeyActsOnlyWhenTheEnablingRuleRunFirstAllowsIt) {

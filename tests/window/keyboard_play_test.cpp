@@ -89,9 +89,10 @@ TEST_F(KeyboardPlayTest, AWholeGameWithKeysAloneAndWhatIsSaid) {
                         "Zurückgesetzt: 1 Feld wieder leer",
                     }));
 
-  // A disabled button's key is refused and said so; Space on a focused button presses it.
+  // A disabled button's key, in either case, is refused and said so; Space on a focused button
+  // presses it.
   ASSERT_FALSE(enabled("BevelButton10"));
-  ASSERT_TRUE(onBoard("t "));
+  ASSERT_TRUE(onBoard("T "));
   ASSERT_TRUE(on(control("BevelButton9"), " "));
   EXPECT_EQ(win().untested_trial(), 9);
   EXPECT_EQ(said(), (std::vector<std::string>{"Test ist jetzt nicht möglich", "Gewählt, möglich: 5 9"}));
@@ -104,7 +105,8 @@ TEST_F(KeyboardPlayTest, AWholeGameWithKeysAloneAndWhatIsSaid) {
 }
 
 // Which keys the focused control keeps: Tab moves the focus from everywhere but the board in
-// entry mode, and a text field keeps its caret keys. The back end acts on a key not used.
+// entry mode, and a text field keeps its caret keys where the game does not use them. The back
+// end acts on a key not used.
 TEST_F(KeyboardPlayTest, TheFocusedControlKeepsItsOwnKeys) {
   Control* log = control("EditField1");
   Control* start = control("BevelButton14");
@@ -116,7 +118,7 @@ TEST_F(KeyboardPlayTest, TheFocusedControlKeepsItsOwnKeys) {
   };
   const Case cases[] = {
       {true, &board(), kTab, true}, {true, start, kTab, false},   {true, log, kTab, false},
-      {true, log, kDown, false},    {true, log, "5", true},       {false, &board(), kTab, false},
+      {true, log, kDown, true},     {true, log, "5", true},       {false, &board(), kTab, false},
       {false, log, kLeft, false},   {false, start, kRight, true}, {false, nullptr, kTab, true},
   };
   for (const Case& c : cases) {

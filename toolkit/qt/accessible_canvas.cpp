@@ -252,7 +252,8 @@ class AccessKeyButton final : public QAccessibleWidget {
   QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
   void doAction(const QString& name) override {
     if (name == pressAction()) {
-      button_->click();
+      // From the event loop, like the click it stands for, not inside the bus's request.
+      QTimer::singleShot(0, button_, [button = button_] { button->click(); });
       return;
     }
     QAccessibleWidget::doAction(name);
@@ -303,7 +304,8 @@ void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool f
   auto* table = dynamic_cast<CanvasTable*>(QAccessible::queryAccessibleInterface(&widget));
   const AccessibleGrid* grid = gridOf(&widget);
   if (table == nullptr || grid == nullptr) return;
-  const int cursor = (grid->cursor.row - 1) * grid->columns + (grid->cursor.column - 1);
+  // The focused cell is spoken through a new object; every other changed cell is told of.
+  const int cursor = widget.hasFocus() ? (grid->cursor.row - 1) * grid->columns + (grid->cursor.column - 1) : -1;
   bool cursorChanged = false;
   for (int index : changedCells) {
     if (index == cursor) {
@@ -313,6 +315,8 @@ void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool f
     if (QAccessibleInterface* cell = table->child(index)) {
       QAccessibleEvent name(cell, QAccessible::NameChanged);
       QAccessible::updateAccessibility(&name);
+      QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&description);
     }
   }
   if (cursorChanged) table->renewCell(cursor);

@@ -64,8 +64,8 @@ class PeerWidget final : public QWidget {
       QWidget::keyPressEvent(event);
     }
   }
-  // A key typed on a control reaches the window first, as every key does; what the window
-  // leaves goes on to the control (a text field's caret keys).
+  // A key typed on a control goes through the window's key routing (toolkit/keyboard_host.h);
+  // what it leaves goes on to the control (a text field's caret keys).
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
       peer_.controlFocused(static_cast<QWidget*>(watched));
@@ -271,11 +271,10 @@ void QtWindowPeer::buildControl(Control& control) {
     case ControlKind::EditField: {
       auto& f = static_cast<EditField&>(control);
       if (f.multiline) {
-        // The move log: its text can be selected with the mouse and copied ("Kopieren"), while
-        // the keys stay with the window.
+        // The move log: its text can be selected with the mouse and copied ("Kopieren"); with the
+        // focus, its caret keys move through the lines (readWithKeys).
         auto* view = new QPlainTextEdit(content_);
         view->setReadOnly(true);
-        // Read with the keyboard too: its caret keys move through the lines.
         view->setTextInteractionFlags(Qt::TextSelectableByMouse);
         view->setPlainText(lines(f.text));
         w = view;
@@ -323,6 +322,9 @@ QWidget* QtWindowPeer::controlWidget(const Control& control) const {
 void QtWindowPeer::controlChanged(Control& control) {
   QWidget* w = controlWidget(control);
   if (w == nullptr) return;
+  // A control that is disabled while it has the focus (Start, once pressed) gives it to the
+  // board, not to whichever control Qt would find next.
+  if (!control.enabled && w->hasFocus()) focusFirstControl(w);
   w->setEnabled(control.enabled);
   if (const QString name = qstr(control.accessibleName); w->accessibleName() != name) w->setAccessibleName(name);
   switch (control.kind()) {
@@ -362,10 +364,14 @@ void QtWindowPeer::restoreFocus() {
     lastFocus_->setFocus(Qt::OtherFocusReason);
     return;
   }
+  focusFirstControl(nullptr);
+}
+
+void QtWindowPeer::focusFirstControl(const QWidget* besides) {
   // The board, where a window has one; else the first control that takes the focus.
   QWidget* first = nullptr;
   for (const auto& [control, w] : controls_) {
-    if (w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !w->isVisible()) continue;
+    if (w == besides || w->focusPolicy() == Qt::NoFocus || !w->isEnabled() || !w->isVisible()) continue;
     if (control->kind() == ControlKind::Canvas) {
       first = w;
       break;
@@ -561,11 +567,13 @@ bool QtWindowPeer::gameUsesTab() const {
 }
 
 void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool& handled) {
-  // Ctrl+Tab moves the focus everywhere; Tab where the game does not use it.
+  // Ctrl+Tab moves the focus everywhere; Tab and Shift+Tab where the game does not use Tab (on
+  // the board in entry mode Shift+Tab does nothing).
   const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-  if (tab && ((modifiers & Qt::ControlModifier) || (key == Qt::Key_Backtab && !gameUsesTab()))) {
+  if (tab && ((modifiers & Qt::ControlModifier) || key == Qt::Key_Backtab)) {
     handled = true;
-    widget_->moveFocus(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    if ((modifiers & Qt::ControlModifier) || !gameUsesTab())
+      widget_->moveFocus(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
     return;
   }
   // F10 opens the menu bar's first menu, as on every desktop.

@@ -103,6 +103,9 @@ class QtWindowPeer final : public WindowPeer {
   // Gives the keyboard focus back to the control that had it last, or else to the board, or else
   // to the window's first control that takes it.
   void restoreFocus();
+  // Gives the keyboard focus to the board, or else to the window's first control that takes it,
+  // other than `besides`.
+  void focusFirstControl(const QWidget* besides);
   // The control that has the keyboard focus, or nullptr.
   const Control* focusedControl() const;
   // Whether Tab is the game's key where the focus is (the board, while the game uses Tab).
