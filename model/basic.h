@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace basic {
 
@@ -25,12 +26,6 @@ inline std::string Left(std::string_view s, long count) {
   return std::string(s.substr(0, static_cast<std::size_t>(count)));
 }
 
-inline std::string Right(std::string_view s, long count) {
-  if (count <= 0) return {};
-  const auto n = static_cast<std::size_t>(count);
-  return n >= s.size() ? std::string(s) : std::string(s.substr(s.size() - n));
-}
-
 // The position (1-based) of the first occurrence of `what` in s at or after `start`; 0 if none.
 inline long InStr(long start, std::string_view s, std::string_view what) {
   if (start < 1) start = 1;
@@ -39,12 +34,6 @@ inline long InStr(long start, std::string_view s, std::string_view what) {
   return pos == std::string_view::npos ? 0 : static_cast<long>(pos) + 1;
 }
 inline long InStr(std::string_view s, std::string_view what) { return InStr(1, s, what); }
-
-// The one character at position `pos` (1-based), or the empty text when there is none.
-inline std::string_view CharAt(std::string_view s, long pos) {
-  if (pos < 1 || static_cast<std::size_t>(pos) > s.size()) return {};
-  return s.substr(static_cast<std::size_t>(pos - 1), 1);
-}
 
 // The decimal text of a number, without blank or sign for the non-negative ones.
 inline std::string Str(long n) { return std::to_string(n); }
@@ -58,10 +47,6 @@ inline long Val(std::string_view s) {
   }
   return v;
 }
-
-}  // namespace basic
-
-namespace basic {
 
 // Element i of an array, or an empty text when i lies outside it: the grid arrays are read with
 // row and column numbers that the game keeps within bounds, and a slip must not read outside.

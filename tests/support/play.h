@@ -1,10 +1,12 @@
 // Helpers of the game-flow tests: driving the window as a user would, reading the board.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/board.h"
+#include "toolkit/accessible.h"
 #include "support/fixture.h"
 #include "toolkit/events.h"
 #include "toolkit/glyphs.h"
@@ -131,3 +133,8 @@ class PlayTest : public GameTest {
 };
 
 }  // namespace play
+
+// A cell's texts as a failing comparison shows them: as text, not as bytes.
+inline void PrintTo(const AccessibleCellText& cell, std::ostream* out) {
+  *out << '"' << cell.name << "\" / \"" << cell.description << '"';
+}
