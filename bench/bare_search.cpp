@@ -16,8 +16,10 @@ struct Search {
   long long steps = 0;
   bool solved = false;
 
-  // For each cell, the 27 cells of its row, its column and its box (itself among them), from
-  // the rule, as indices into `grid`: the same reads as the game's rule check makes.
+  // For each cell, the 27 cells of its row, its column and its box as the rule lists them (so
+  // the cell itself, and the cells its box shares with its row or column, come more than once),
+  // as indices into `grid`: a flat table where the game's check reads its row string and the
+  // cell's 20 peers.
   std::array<std::array<std::uint8_t, 27>, 81> unitCells{};
 
   Search() {

@@ -38,8 +38,8 @@ inline StringArray newGrid() {
   return g;
 }
 
-// Writes the cell of column c (1 to 9) of a row string: its first c characters, the digit, its
-// last 9 − c characters. The row keeps its ten characters and its pad.
+// Writes the cell of column c (1 to 9) of a row string in place, at index c behind the pad, so
+// the row keeps its ten characters.
 inline void setCell(std::string& row, int column, char digit) { row[static_cast<std::size_t>(column)] = digit; }
 
 // The cell of column c of a row string.
