@@ -24,7 +24,7 @@ struct Search {
 
   Search() {
     for (int n = 1; n <= 81; ++n) {
-      const rule::Cell c = rule::cellOf(n);
+      const rule::Cell c = rule::cellNumbered(n);
       std::size_t k = 0;
       for (const rule::Unit* unit : rule::unitsOf(c.row, c.column)) {
         for (const rule::Cell& other : unit->cells) {

@@ -29,8 +29,9 @@ struct Unit {
 // The one formula of the box of a cell; everything else about boxes is derived from it below.
 constexpr int boxOf(int row, int column) { return 3 * ((row - 1) / 3) + (column - 1) / 3 + 1; }
 
+// The cells numbered 1 to 81 in reading order, and the cell of a number.
 constexpr int cellNumber(int row, int column) { return 9 * (row - 1) + column; }
-constexpr Cell cellOf(int n) { return {(n - 1) / 9 + 1, (n - 1) % 9 + 1}; }
+constexpr Cell cellNumbered(int n) { return {(n - 1) / 9 + 1, (n - 1) % 9 + 1}; }
 
 namespace detail {
 
@@ -43,7 +44,7 @@ constexpr std::array<Unit, 27> makeUnits() {
     units[static_cast<std::size_t>(18 + k)] = {Kind::Box, k + 1, {}};
   }
   for (int n = 1; n <= 81; ++n) {  // in reading order, so that every unit lists its cells so
-    const Cell c = cellOf(n);
+    const Cell c = cellNumbered(n);
     for (const int u : {c.row - 1, 9 + c.column - 1, 18 + boxOf(c.row, c.column) - 1}) {
       const auto at = static_cast<std::size_t>(u);
       units[at].cells[static_cast<std::size_t>(filled[at]++)] = c;
@@ -55,10 +56,10 @@ constexpr std::array<Unit, 27> makeUnits() {
 constexpr std::array<std::array<Cell, 20>, 82> makePeers() {
   std::array<std::array<Cell, 20>, 82> peers{};
   for (int n = 1; n <= 81; ++n) {
-    const Cell c = cellOf(n);
+    const Cell c = cellNumbered(n);
     std::size_t count = 0;
     for (int m = 1; m <= 81; ++m) {  // in reading order
-      const Cell p = cellOf(m);
+      const Cell p = cellNumbered(m);
       if (m == n) continue;
       if (p.row == c.row || p.column == c.column || boxOf(p.row, p.column) == boxOf(c.row, c.column)) {
         peers[static_cast<std::size_t>(n)][count++] = p;

@@ -16,11 +16,11 @@
 
 namespace {
 
-// The cell of a solver grid at (row, column).
-inline char& cellOf(StringArray& grid, int row, int column) {
+// The digit of a solver grid at (row, column), "0" for an empty cell.
+inline char& digitAt(StringArray& grid, int row, int column) {
   return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
-inline char cellOf(const StringArray& grid, int row, int column) {
+inline char digitAt(const StringArray& grid, int row, int column) {
   return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
@@ -36,12 +36,12 @@ void markDigits(std::string_view text, std::array<bool, 10>& present) {
 // pad included), nor in the column, nor in the box; "Fehler" for a cell that is not empty.
 // The search computes them from the committed grid without touching feld or its sets.
 std::string candidatesIn(const StringArray& grid, int column, int row) {
-  if (cellOf(grid, row, column) != '0') return "Fehler";
+  if (digitAt(grid, row, column) != '0') return "Fehler";
   std::array<bool, 10> present{};
   markDigits(grid[static_cast<std::size_t>(row)], present);
   for (const rule::Unit* unit : rule::unitsOf(row, column)) {
     for (const rule::Cell& cell : unit->cells) {
-      const char c = cellOf(grid, cell.row, cell.column);
+      const char c = digitAt(grid, cell.row, cell.column);
       if (board::isDigit(c)) present[static_cast<std::size_t>(c - '0')] = true;
     }
   }
@@ -96,9 +96,9 @@ struct Fenster1::BruteSearch {
 
   BruteSearch(StringArray& g, const StringArray& table) : grid(g), candidates(table) {
     for (int n = 1; n <= 81; ++n) {
-      const rule::Cell c = rule::cellOf(n);
+      const rule::Cell c = rule::cellNumbered(n);
       Cell& cell = cells[static_cast<std::size_t>(n)];
-      cell.at = &cellOf(grid, c.row, c.column);
+      cell.at = &digitAt(grid, c.row, c.column);
       cell.row = static_cast<std::uint8_t>(c.row);
       cell.column = static_cast<std::uint8_t>(c.column);
       cell.box = static_cast<std::uint8_t>(rule::boxOf(c.row, c.column));
@@ -136,7 +136,7 @@ void Fenster1::brute_start() {
     for (int column = 1; column <= 9; ++column) {
       last = candidatesIn(grid, column, row);
       candidates[static_cast<std::size_t>(rule::cellNumber(row, column))] =
-          last == "Fehler" ? std::string(1, cellOf(grid, row, column)) : last;
+          last == "Fehler" ? std::string(1, digitAt(grid, row, column)) : last;
       RuntimeBackgroundTask();
     }
     RuntimeBackgroundTask();
@@ -257,10 +257,10 @@ void Fenster1::brute_search(BruteSearch& search, int n) {
 bool Fenster1::brute_ret_possible(int column, int row, const StringArray& grid, const std::string& digit) {
   if (digit.size() != 1) return false;  // only ever one digit
   const char d = digit[0];
-  if (cellOf(grid, row, column) != '0') return false;
+  if (digitAt(grid, row, column) != '0') return false;
   if (grid[static_cast<std::size_t>(row)].find(d) != std::string::npos) return false;  // the pad counts
   for (const rule::Cell& peer : rule::peers(row, column)) {
-    if (cellOf(grid, peer.row, peer.column) == d) return false;
+    if (digitAt(grid, peer.row, peer.column) == d) return false;
   }
   return true;
 }

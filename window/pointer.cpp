@@ -13,7 +13,7 @@ namespace {
 // The row or column of a canvas coordinate: 30-pixel cells, the strip right of and below the
 // grid counts as the last cell. Coordinates never fall below the canvas, and a stray negative
 // one still names the first cell rather than a row that does not exist.
-int cellOf(int pixel) {
+int lineOfPixel(int pixel) {
   const int n = static_cast<int>(pixel / static_cast<double>(board::kCellPitch) + 1);
   if (n > 9) return 9;
   if (n < 1) return 1;
@@ -29,8 +29,8 @@ std::string candidatesOf(const Fenster1& w, int row, int column) {
 }  // namespace
 
 bool Fenster1::Canvas1_MouseDown(int x, int y) {
-  const int row = cellOf(y);
-  const int column = cellOf(x);
+  const int row = lineOfPixel(y);
+  const int column = lineOfPixel(x);
   const std::string s = candidatesOf(*this, row, column);
   if (glob_z != 0 && glob_s != 0 && s != "Fehler") {
     reset_field();  // a pending trial is thrown back
@@ -48,7 +48,7 @@ bool Fenster1::Canvas1_MouseDown(int x, int y) {
 }
 
 void Fenster1::Canvas1_MouseMove(int x, int y) {
-  const std::string s = candidatesOf(*this, cellOf(y), cellOf(x));
+  const std::string s = candidatesOf(*this, lineOfPixel(y), lineOfPixel(x));
   controlHelpTagSetter(RuntimeControlReference(this, control_name::kBoard),
                        s == "Fehler" ? std::string() : "Hier geht " + s);
 }

@@ -30,8 +30,8 @@ TEST(RuleTest, UnitsAndPeersAreThoseOfTheBoard) {
     for (int c = 1; c <= 9; ++c) {
       const int box = kBoxes[r - 1][c - 1] - '0';
       EXPECT_EQ(rule::boxOf(r, c), box) << r << c;
-      EXPECT_EQ(rule::cellOf(rule::cellNumber(r, c)).row, r);
-      EXPECT_EQ(rule::cellOf(rule::cellNumber(r, c)).column, c);
+      EXPECT_EQ(rule::cellNumbered(rule::cellNumber(r, c)).row, r);
+      EXPECT_EQ(rule::cellNumbered(rule::cellNumber(r, c)).column, c);
       int units = 0;
       for (const rule::Unit& u : rule::units()) {
         bool in = false;

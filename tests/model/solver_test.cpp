@@ -60,7 +60,7 @@ class SearchTrace {
  private:
   bool allowed(std::size_t n, char d) const {
     if (grid_[n] != '0') return false;
-    const rule::Cell cell = rule::cellOf(static_cast<int>(n) + 1);
+    const rule::Cell cell = rule::cellNumbered(static_cast<int>(n) + 1);
     for (const rule::Cell& p : rule::peers(cell.row, cell.column)) {
       if (grid_[static_cast<std::size_t>(rule::cellNumber(p.row, p.column) - 1)] == d) return false;
     }
@@ -285,7 +285,7 @@ TEST_F(SolverTest, TestedTrialIsIgnoredAndItsSetsKept) {
   const std::string org = orgCells();
   const std::size_t open = org.find('0');
   ASSERT_NE(open, std::string::npos) << "Start left no open cell";
-  const rule::Cell cell = rule::cellOf(static_cast<int>(open) + 1);
+  const rule::Cell cell = rule::cellNumbered(static_cast<int>(open) + 1);
   win().Canvas1_MouseDown(board::cellX(cell.column) + 15, board::cellY(cell.row) + 15);
   const std::string candidates = win().ret_possible(cell.column, cell.row);
   const auto wrong = std::find_if(candidates.begin(), candidates.end(), [&](char d) { return d != solution[open]; });

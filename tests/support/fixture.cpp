@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/startup.h"
+#include "model/grid.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
 
@@ -28,9 +29,6 @@ void GameTest::setGrid(const std::vector<std::string>& rows) {
     ADD_FAILURE() << "setGrid types givens, which only entry mode takes";
     return;
   }
-  const auto cellOf = [&](const StringArray& grid, int r, int c) {
-    return grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-  };
   const auto wanted = [&](int r, int c) {
     const char ch = rows.at(static_cast<std::size_t>(r - 1)).at(static_cast<std::size_t>(c - 1));
     return ch == '.' ? '0' : ch;
@@ -41,7 +39,7 @@ void GameTest::setGrid(const std::vector<std::string>& rows) {
     for (int k = 0; k < 81; ++k) {
       const int r = win().glob_z;
       const int c = win().glob_s;
-      if (!typing && cellOf(win().org, r, c) != '0')
+      if (!typing && grid::cellAt(win().org[static_cast<std::size_t>(r)], c) != '0')
         toolkit::dispatchKeyDown(win(), std::string(1, key_code::kBackspace));
       if (typing && wanted(r, c) != '0') toolkit::dispatchKeyDown(win(), std::string(1, wanted(r, c)));
       toolkit::dispatchKeyDown(win(), std::string(1, key_code::kTab));
@@ -49,7 +47,7 @@ void GameTest::setGrid(const std::vector<std::string>& rows) {
   }
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      if (cellOf(win().org, r, c) != wanted(r, c)) {
+      if (grid::cellAt(win().org[static_cast<std::size_t>(r)], c) != wanted(r, c)) {
         ADD_FAILURE() << "the entry refused the digit of row " << r << ", column " << c << ": load such a grid";
         return;
       }

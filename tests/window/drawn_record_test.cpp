@@ -54,7 +54,7 @@ class DrawnRecordTest : public PlayTest {
 
   int emptyCell() {
     for (int n = 1; n <= 81; ++n) {
-      const rule::Cell c = rule::cellOf(n);
+      const rule::Cell c = rule::cellNumbered(n);
       if (win().feld[c.row][c.column] == '0') return n;
     }
     return 0;
@@ -79,7 +79,7 @@ TEST_F(DrawnRecordTest, RecordIsTheScreenThroughAPlayedGame) {
   press("BevelButton14");  // Start
   expectRecordIsTheScreen("started");
 
-  const rule::Cell first = rule::cellOf(emptyCell());
+  const rule::Cell first = rule::cellNumbered(emptyCell());
   click(first.row, first.column);
   expectRecordIsTheScreen("a cell chosen");
   const std::string candidates = win().ret_possible(first.column, first.row);
