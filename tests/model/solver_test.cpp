@@ -8,22 +8,19 @@
 
 #include "model/board.h"
 #include "model/rule.h"
+#include "support/grids.h"
 #include "support/play.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
 
 namespace {
 
-// The smallest solution of the empty grid in row-major order.
-const std::string kSolved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+using test_grids::rowsOf;
+
+// The smallest solution of the empty grid, as 81 cells.
+const std::string kSolved = test_grids::line(test_grids::kSolved);
 const std::string kPuzzle = "000274001030500002600100000000830007000010000000406000080040600003008070007020104";
 const std::string kPuzzleSolution = "859274361731569842624183759596832417348917526172456938285741693413698275967325184";
-
-std::vector<std::string> rowsOf(const std::string& cells) {
-  std::vector<std::string> rows;
-  for (std::size_t r = 0; r < 9; ++r) rows.push_back(cells.substr(r * 9, 9));
-  return rows;
-}
 
 // `cells` with the cell of row r, column c set to ch.
 std::string with(std::string cells, int r, int c, char ch) {
