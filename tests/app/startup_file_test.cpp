@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "model/fenster1.h"
+#include "support/grids.h"
 #include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/plugin_entrypoints.h"
@@ -16,14 +17,8 @@
 namespace {
 
 // An expert puzzle: the forced cells do not finish it, so play starts without a congratulation.
-constexpr const char* kRows[9] = {"0010006000", "0000030740", "0207004900", "0000128030", "0003000020",
-                                  "0000370490", "0070800000", "0400017000", "0009000000"};
-
-std::string gameFile() {
-  std::string s;
-  for (const char* row : kRows) s += std::string(row) + "\r";
-  return s;
-}
+const std::vector<std::string> kRows = {"010006000", "000030740", "207004900", "000128030", "003000020",
+                                        "000370490", "070800000", "400017000", "009000000"};
 
 class StartupFileTest : public ::testing::Test {
  protected:
@@ -59,16 +54,16 @@ class StartupFileTest : public ::testing::Test {
 };
 
 TEST_F(StartupFileTest, AFileGivenAtStartIsPlayedExactlyAsLadenWouldLoadIt) {
-  const std::string path = write("Bsudoku.BSUD", gameFile());
+  const std::string path = write("Bsudoku.BSUD", test_grids::gameFile(kRows));
   Main(path);
   ASSERT_TRUE(backend->unhandled.empty()) << backend->unhandled;
   EXPECT_TRUE(backend->messages.empty());
   EXPECT_FALSE(win().edit_mode);
   for (int r = 1; r <= 9; ++r) {
-    for (int c = 2; c <= 10; ++c) {
+    for (int c = 1; c <= 9; ++c) {
       const char given = kRows[r - 1][c - 1];
       if (given != '0') {
-        EXPECT_EQ(win().org[r][c - 1], given) << "row " << r << " column " << c - 1;
+        EXPECT_EQ(win().org[r][c], given) << "row " << r << " column " << c;
       }
     }
   }
@@ -191,7 +186,7 @@ bool giveAllInput(HeadlessBackend& backend) {
 }
 
 TEST_F(StartupFileTest, InputAtEveryYieldWhileTheWindowOpensAndAFileLoadsRunsNoHandler) {
-  const std::string path = write("Bsudoku.BSUD", gameFile());
+  const std::string path = write("Bsudoku.BSUD", test_grids::gameFile(kRows));
   for (const std::optional<std::string>& file : {std::optional<std::string>(), std::optional(path)}) {
     SCOPED_TRACE(file ? "with a start file" : "without a start file");
     RuntimeExit();

@@ -22,15 +22,7 @@ std::string line(const std::string& cells, char empty) {
 }
 
 // The grid with "|" between the boxes and "---+---+---" between the bands, CR LF line ends.
-std::string framed(const std::string& cells) {
-  std::string s;
-  for (int r = 0; r < 9; ++r) {
-    if (r == 3 || r == 6) s += "---+---+---\r\n";
-    const std::string row = cells.substr(static_cast<std::size_t>(r) * 9, 9);
-    s += row.substr(0, 3) + "|" + row.substr(3, 3) + "|" + row.substr(6, 3) + "\r\n";
-  }
-  return s;
-}
+std::string framed(const std::string& cells) { return test_grids::framed(test_grids::rowsOf(cells), "\r\n"); }
 
 // What the board shows for a puzzle that forces nothing: its givens in black.
 std::string givensShown(const std::string& cells) {

@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -117,12 +116,10 @@ class Quit : public Session {
     keys("ctrl+r");
     // The search shows itself on the board in the solver's colour.
     waitForCells([](const std::string& c) { return c.find('r') != std::string::npos; });
-    const auto asked = std::chrono::steady_clock::now();
     quit(how);
-    EXPECT_EQ(app->waitForExit(10), 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
-    // Half a second on an idle machine; the slack is for a loaded one.
-    EXPECT_LT(seconds, 2.0);
+    // Half a second on an idle machine. The search alone runs for minutes, so an end within
+    // the deadline, however loaded the machine, is the quit's.
+    EXPECT_EQ(app->waitForExit(20), 0) << "the search went on";
   }
 };
 

@@ -11,16 +11,6 @@
 
 namespace e2e {
 
-std::string gameFile(const std::string& cells) {
-  std::string file;
-  for (int r = 0; r < 9; ++r) {
-    std::string row = std::string("0").append(cells, static_cast<std::size_t>(r) * 9, 9);
-    for (char& c : row) c = c == '.' ? '0' : c;
-    file += row + "\r";
-  }
-  return file;
-}
-
 std::string recolour(std::string cells, const std::string& from, char to) {
   for (char& c : cells) c = from.find(c) == std::string::npos ? c : to;
   return cells;

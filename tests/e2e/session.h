@@ -9,6 +9,7 @@
 #include <string>
 
 #include "harness.h"
+#include "support/grids.h"
 
 namespace e2e {
 
@@ -17,8 +18,7 @@ inline const std::string kPuzzle = ".1...6.......3.74.2.7..49.....128.3...3....2
 inline const std::string kSolution =
     "514796382698231745237584961946128537753469128821375496375842619462917853189653274";
 
-// The puzzle as a game file: nine row strings ("0" pad, then the cells) ended by carriage returns.
-std::string gameFile(const std::string& cells);
+using test_grids::gameFile;
 
 class Session : public ::testing::Test {
  protected:

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "file_fixture.h"
+#include "support/grids.h"
 #include "toolkit/events.h"
 #include "toolkit/files.h"
 
 namespace {
-
-const std::vector<std::string> kSolved = {"123456789", "456789123", "789123456", "214365897", "365897214",
-                                          "897214365", "531642978", "642978531", "978531642"};
 
 // Nine row strings with a few givens that force nothing: loading them changes nothing.
 const std::vector<std::string> kSparse = {"0120000000", "0000000000", "0000030000", "0000000000", "0000000000",
@@ -186,7 +184,7 @@ TEST_F(GameFileTest, ALoadEndsATrialInProgress) {
 }
 
 TEST_F(GameFileTest, GivensSavedInEntryModeAreCompletedOnLoad) {
-  std::vector<std::string> givens = kSolved;
+  std::vector<std::string> givens = test_grids::kSolved;
   givens[0] = "023456789";
   givens[4] = "365807214";
   setGrid(givens);  // still in entry mode: org holds the givens

@@ -1,4 +1,5 @@
 // Missing-digit sets, candidate strings, button enabling and the win test.
+#include "support/grids.h"
 #include "support/play.h"
 
 namespace {
@@ -18,8 +19,7 @@ TEST_F(CandidatesTest, EmptyGridMissesEveryDigitEverywhere) {
 }
 
 TEST_F(CandidatesTest, BoxesAreReadFromTheirRowsAndPositions) {
-  setGrid({"123456789", "456789123", "789123456", "214365897", "365897214", "897214365", "531642978", "642978531",
-           "978531642"});
+  setGrid(test_grids::kSolved);
   EXPECT_EQ(win().all_trios[1], "123456789");
   EXPECT_EQ(win().all_trios[5], "365897214");  // rows 4–6, columns 4–6
   EXPECT_EQ(win().all_trios[7], "531642978");  // rows 7–9, columns 1–3
@@ -77,8 +77,7 @@ TEST_F(CandidatesTest, ActivateBeavelsEnablesExactlyTheDigitsOfItsString) {
 }
 
 TEST_F(CandidatesTest, CheckWonCongratulatesEveryTimeTheBoardIsFull) {
-  setGrid({"123456789", "456789123", "789123456", "214365897", "365897214", "897214365", "531642978", "642978531",
-           "978531642"});
+  setGrid(test_grids::kSolved);
   win().check_won();
   win().check_won();
   ASSERT_EQ(backend().messages.size(), 2u);
@@ -87,8 +86,7 @@ TEST_F(CandidatesTest, CheckWonCongratulatesEveryTimeTheBoardIsFull) {
 }
 
 TEST_F(CandidatesTest, CheckWonSkipsThePadButSeesAnEmptyCell) {
-  setGrid({"123456789", "456789123", "789123456", "214365897", "365897214", "897214365", "531642978", "642978531",
-           "978531642"});
+  setGrid(test_grids::kSolved);
   win().check_won();  // the pad is "0" in every row
   EXPECT_EQ(backend().messages.size(), 1u);
   for (const std::string& k : {play::kUp, play::kLeft, play::kBackspace})

@@ -5,6 +5,7 @@
 #include "model/board.h"
 #include "model/rule.h"
 #include "support/fixture.h"
+#include "support/grids.h"
 
 namespace {
 
@@ -48,14 +49,8 @@ Pass referencePass(std::string cells) {
 
 class PropagationTest : public GameTest {};
 
-std::vector<std::string> rowsOf(const std::string& cells) {
-  std::vector<std::string> rows;
-  for (std::size_t r = 0; r < 9; ++r) rows.push_back(cells.substr(r * 9, 9));
-  return rows;
-}
-
-const std::vector<std::string> kSolved = {"123456789", "456789123", "789123456", "214365897", "365897214",
-                                          "897214365", "531642978", "642978531", "978531642"};
+using test_grids::kSolved;
+using test_grids::rowsOf;
 
 TEST_F(PropagationTest, FullBoardDrawsNothingAndReturnsFalse) {
   setGrid(kSolved);

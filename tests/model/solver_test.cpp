@@ -8,26 +8,41 @@
 
 #include "model/board.h"
 #include "model/rule.h"
+#include "support/grids.h"
 #include "support/play.h"
 #include "toolkit/events.h"
 #include "toolkit/key_codes.h"
 
 namespace {
 
-// The smallest solution of the empty grid in row-major order.
-const std::string kSolved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+using test_grids::rowsOf;
+
+// The smallest solution of the empty grid, as 81 cells.
+const std::string kSolved = test_grids::line(test_grids::kSolved);
 const std::string kPuzzle = "000274001030500002600100000000830007000010000000406000080040600003008070007020104";
 const std::string kPuzzleSolution = "859274361731569842624183759596832417348917526172456938285741693413698275967325184";
-
-std::vector<std::string> rowsOf(const std::string& cells) {
-  std::vector<std::string> rows;
-  for (std::size_t r = 0; r < 9; ++r) rows.push_back(cells.substr(r * 9, 9));
-  return rows;
-}
 
 // `cells` with the cell of row r, column c set to ch.
 std::string with(std::string cells, int r, int c, char ch) {
   return cells.replace(static_cast<std::size_t>((r - 1) * 9 + c - 1), 1, 1, ch);
+}
+
+// The solution short of a rectangle of four cells whose two digits can swap: (1,1), (1,2),
+// (4,1) and (4,2), each 1 or 2.
+const std::string kRectangle = [] {
+  std::string cells = kSolved;
+  for (const auto& [r, c] : {std::pair{1, 1}, {1, 2}, {4, 1}, {4, 2}}) cells = with(cells, r, c, '0');
+  return cells;
+}();
+
+// The nine row strings of a game file of the cells, the pad first ("." read as empty).
+std::vector<std::string> rowStringsOf(const std::string& cells) {
+  std::vector<std::string> rows;
+  for (std::string r : rowsOf(cells)) {
+    std::replace(r.begin(), r.end(), '.', '0');
+    rows.push_back("0" + r);
+  }
+  return rows;
 }
 
 StringArray gridOf(const std::string& cells) {
@@ -157,9 +172,7 @@ TEST_F(SolverTest, UniquePuzzleIsSolvedShownAndAnnounced) {
 
 TEST_F(SolverTest, SmallestSolutionInRowMajorOrderIsFound) {
   // The empty grid, and a grid short of a rectangle of four cells whose two digits can swap.
-  std::string rectangle = kSolved;
-  for (const auto& [r, c] : {std::pair{1, 1}, {1, 2}, {4, 1}, {4, 2}}) rectangle = with(rectangle, r, c, '0');
-  for (const std::string& start : {std::string(81, '0'), rectangle}) {
+  for (const std::string& start : {std::string(81, '0'), kRectangle}) {
     SetUp();
     setGrid(rowsOf(start));
     solve();
@@ -488,10 +501,7 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
     win().flag_bruteSolved = true;
     if (!entry) {
       // Loaded (its contradiction is reported), one move taken in (1,1), and a trial digit shown.
-      std::vector<std::string> rows;
-      for (const std::string& r : rowsOf(kHopeless)) rows.push_back("0" + r);
-      for (std::string& r : rows) std::replace(r.begin(), r.end(), '.', '0');
-      loadGrid(rows);
+      loadGrid(rowStringsOf(kHopeless));
       win().Canvas1_MouseDown(15, 15);
       toolkit::dispatchAction(*control("BevelButton2"));
       toolkit::dispatchAction(*control("BevelButton10"));
@@ -522,9 +532,7 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
     EXPECT_TRUE(backend().unhandled.empty()) << backend().unhandled;
     EXPECT_FALSE(toolkit::quitRequested());
     // Nothing of the stop is left over for the next search.
-    std::vector<std::string> rows;
-    for (const std::string& r : rowsOf(kPuzzle)) rows.push_back("0" + r);
-    loadGrid(rows);
+    loadGrid(rowStringsOf(kPuzzle));
     solveAndPressEscape(0);
     EXPECT_EQ(feldCells(), kPuzzleSolution);
   }
@@ -539,6 +547,49 @@ TEST_F(StopTest, EscAfterASolutionIsFoundChangesNothing) {
   EXPECT_TRUE(win().flag_bruteSolved);
   ASSERT_EQ(backend().messages.size(), 1u);
   EXPECT_EQ(pixels(), fullRepaint(gridOf(kPuzzleSolution)));
+}
+
+TEST_F(StopTest, EscOnTheSolutionWithAnUntestedTrialShownChangesNothing) {
+  // The way back from a solution is short: only with events at every yield does an Esc reach
+  // it. Pressed on the message and at every yield from the moment the solution is written, it
+  // leaves the game as the same search without Esc leaves it. Nothing in the grid is forced;
+  // 2 in (1,1) is the trial digit.
+  int afterMessage = 0;
+  const auto solveWithATrialShown = [&](bool escape, GameState& after) {
+    SetUp();
+    loadGrid(rowStringsOf(kRectangle));
+    ASSERT_EQ(feldCells(), kRectangle);
+    win().Canvas1_MouseDown(15, 15);
+    toolkit::dispatchAction(*control("BevelButton2"));
+    ASSERT_TRUE(enabled("BevelButton10")) << "no untested trial digit";
+    backend().messages.clear();
+    backend().eventsAtEveryYield = true;
+    const StringArray feldBefore = win().feld;
+    const auto pressEscape = [&] { toolkit::dispatchKeyDown(win(), std::string(1, key_code::kEscape)); };
+    if (escape) {
+      backend().duringMessage = pressEscape;
+      backend().duringEvents = [&] {
+        if (win().feld == feldBefore) return;
+        if (!backend().messages.empty()) ++afterMessage;
+        pressEscape();
+      };
+    }
+    toolkit::chooseMenuItem(win(), *win().AblageLsen());
+    backend().duringEvents = nullptr;
+    backend().duringMessage = nullptr;
+    after = state();
+  };
+  GameState expected{}, escaped{};
+  ASSERT_NO_FATAL_FAILURE(solveWithATrialShown(false, expected));
+  ASSERT_NO_FATAL_FAILURE(solveWithATrialShown(true, escaped));
+  EXPECT_GT(afterMessage, 0) << "no Esc on the way back";
+  EXPECT_EQ(differences(escaped, expected), "");
+  EXPECT_EQ(feldCells(), kSolved);
+  EXPECT_TRUE(win().flag_bruteSolved);
+  ASSERT_EQ(backend().messages.size(), 1u);
+  EXPECT_EQ(backend().messages[0].text, "Gelöst ...");
+  EXPECT_TRUE(backend().unhandled.empty()) << backend().unhandled;
+  EXPECT_FALSE(toolkit::quitRequested());
 }
 
 TEST_F(StopTest, EscStopsOnlyTheSearch) {

@@ -15,6 +15,7 @@
 #include "model/grid.h"
 #include "model/rule.h"
 #include "tests/support/expected_sets.h"
+#include "tests/support/grids.h"
 #include "toolkit/events.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/key_codes.h"
@@ -30,19 +31,12 @@ using Rows = std::vector<std::string>;
 
 // ---- The pool of files that the dialogs answer with -----------------------------------------
 
-const Rows kSolved = {"123456789", "456789123", "789123456", "214365897", "365897214",
-                      "897214365", "531642978", "642978531", "978531642"};
-
-std::string gameFile(const Rows& rows, const std::string& end = "\r") {
-  std::string s;
-  for (const auto& r : rows) s += "0" + r + end;
-  return s;
-}
+using test_grids::gameFile;
 
 // The solution with cells cleared where `keep` says no.
 template <class Keep>
 Rows cleared(Keep keep) {
-  Rows rows = kSolved;
+  Rows rows = test_grids::kSolved;
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 9; ++c)
       if (!keep(r + 1, c + 1)) rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '0';
@@ -56,27 +50,13 @@ const Rows kZwei = cleared([](int r, int c) {
   return !first && !second;
 });
 
+// The rows with "." for an empty cell, as the plain-text forms write them.
+Rows dotted(Rows rows) {
+  for (std::string& r : rows) std::replace(r.begin(), r.end(), '0', '.');
+  return rows;
+}
 // The 81 cells in one line, "." for an empty cell.
-std::string line(const Rows& rows) {
-  std::string s;
-  for (const auto& r : rows) s += r;
-  for (char& c : s) c = c == '0' ? '.' : c;
-  return s;
-}
-
-// Nine lines of nine cells, "." for an empty cell; with `bar` between the boxes and lines of
-// "-" and "+" between the bands when it is not empty.
-std::string grid(const Rows& rows, const std::string& bar, const std::string& end) {
-  std::string s;
-  for (std::size_t r = 0; r < 9; ++r) {
-    if (!bar.empty() && (r == 3 || r == 6)) s += "---+---+---" + end;
-    std::string cells = rows[r];
-    for (char& c : cells) c = c == '0' ? '.' : c;
-    s += bar.empty() ? cells : cells.substr(0, 3) + bar + cells.substr(3, 3) + bar + cells.substr(6, 3);
-    s += end;
-  }
-  return s;
-}
+std::string line(const Rows& rows) { return test_grids::line(dotted(rows)); }
 
 struct PoolFile {
   const char* name;
@@ -106,8 +86,8 @@ const std::vector<PoolFile>& poolFiles() {
       // The plain-text forms of puzzles: one line of 81 cells, a grid with a comment, a framed
       // grid, a collection of two (whose question is answered), and a repeated given (refused).
       {"zeile.txt", line(kRaetsel) + "\n"},
-      {"gitter.sdk", "#A Jemand\r\n" + grid(kRaetsel, "", "\r\n")},
-      {"rahmen.ss", grid(kRaetsel, "|", "\n")},
+      {"gitter.sdk", "#A Jemand\r\n" + test_grids::framed(dotted(kRaetsel), "\r\n", "", "")},
+      {"rahmen.ss", test_grids::framed(dotted(kRaetsel), "\n")},
       {"sammlung.sdm", line(kRaetsel) + "\n" + line(kZwei) + "\n"},
       {"doppelt.txt", "11" + std::string(79, '.') + "\n"},
   };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/grids.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ TEST_F(DebugListingTest, EmptyBoardInEntryMode) {
 }
 
 TEST_F(DebugListingTest, StartPositionRowsAndFullBoardSetsAsHeld) {
-  const std::vector<std::string> solved{"123456789", "456789123", "789123456", "214365897", "365897214",
-                                        "897214365", "531642978", "642978531", "978531642"};
+  const std::vector<std::string>& solved = test_grids::kSolved;
   setGrid(solved);
   std::string snapshot;
   for (const std::string& r : solved) snapshot += "0" + r;

@@ -6,6 +6,7 @@
 
 #include "model/board.h"
 #include "support/fixture.h"
+#include "support/grids.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ TEST_F(RenderTest, DrawNumbersPaintsGreyInteriorsAndDigitsInCurColor) {
 TEST_F(RenderTest, GridAndNumbersMakeExactlyTheBoardOfTheGeometry) {
   // Every cell filled but two, all nine digits in every column, so that a digit drawn at the
   // wrong place or a fill that reaches over a grid line shows somewhere.
-  std::vector<std::string> withGap = {"123456789", "456789123", "789123456", "214365897", "365897214",
-                                      "897214365", "531642978", "642978531", "97853164."};
+  std::vector<std::string> withGap = test_grids::kSolved;
   withGap[4][4] = '.';
+  withGap[8][8] = '.';
   setGrid(withGap);
   wipe();
   win().cur_Color = Color{10, 20, 30};
