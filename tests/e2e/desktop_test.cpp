@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -39,10 +39,10 @@ std::vector<unsigned long> windowIds(const std::string& list) {
   return ids;
 }
 
-class Desktop : public Session {
+class Desktop : public RunningProgram {
  protected:
   void SetUp() override {
-    Session::SetUp();
+    RunningProgram::SetUp();
     if (IsSkipped()) return;
     if (const auto missing = missingWindowManager()) GTEST_SKIP() << *missing;
     windowManager = true;

@@ -2,7 +2,7 @@
 // and starting play from it.
 #include <gtest/gtest.h>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -14,7 +14,7 @@ std::string typedGivens(const std::string& puzzle) {
   return cells;
 }
 
-class Entry : public Session {};
+class Entry : public RunningProgram {};
 
 TEST_F(Entry, KeyboardGivensAreBlueAndStartTurnsThemBlackWithTheForcedCellsGreen) {
   start();

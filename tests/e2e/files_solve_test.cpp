@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -16,7 +16,7 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class FilesAndSolver : public Session {};
+class FilesAndSolver : public RunningProgram {};
 
 TEST_F(FilesAndSolver, SaveThroughTheDialogAndLoadItBackIntoANewGame) {
   ASSERT_NO_FATAL_FAILURE(start());

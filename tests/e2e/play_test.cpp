@@ -2,12 +2,12 @@
 // Reset, undo, back to the start and a new game, each read from the board's pixels.
 #include <gtest/gtest.h>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
 
-class Play : public Session {
+class Play : public RunningProgram {
  protected:
   // Selects the cell, offers its solution digit as the trial and lets Test fill in what follows;
   // the board after Test. `selected`: a cell was selected before.

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -32,7 +32,7 @@ std::string givensShown(const std::string& cells) {
 }
 std::string digitsOf(const std::string& cells) { return line(cells, '0'); }
 
-class PuzzleFiles : public Session {
+class PuzzleFiles : public RunningProgram {
  protected:
   // The expert puzzle after its load: givens in black, forced cells in green, and the digits
   // of the solution in every filled cell.

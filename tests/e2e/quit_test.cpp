@@ -12,7 +12,7 @@
 #include <iterator>
 #include <map>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -51,7 +51,7 @@ bool sendClose(const std::string& display, unsigned long window) {
   return sent;
 }
 
-class Quit : public Session {
+class Quit : public RunningProgram {
  protected:
   enum class How { Signal, Close, CtrlQ };
 

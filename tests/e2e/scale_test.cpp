@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -20,7 +20,7 @@ struct Scales {
 
 void PrintTo(const Scales& s, std::ostream* out) { *out << s.name; }
 
-class Scaled : public Session, public ::testing::WithParamInterface<Scales> {
+class Scaled : public RunningProgram, public ::testing::WithParamInterface<Scales> {
  protected:
   // Runs of one colour from `from` to `to` (inclusive) along a row or a column of the screen.
   static std::vector<std::pair<QRgb, int>> colourRuns(const QImage& shot, QPoint from, QPoint to) {

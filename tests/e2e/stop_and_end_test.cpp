@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
@@ -22,7 +22,7 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class StopAndEnd : public Session {
+class StopAndEnd : public RunningProgram {
  protected:
   // Starts the program with the hopeless grid loaded and its contradiction message answered.
   void startHopeless() {

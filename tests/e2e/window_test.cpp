@@ -2,12 +2,12 @@
 // scale 2 where the board is drawn at device resolution and clicks land on the right cell.
 #include <gtest/gtest.h>
 
-#include "session.h"
+#include "running_program.h"
 
 namespace e2e {
 namespace {
 
-class Window : public Session {};
+class Window : public RunningProgram {};
 
 TEST_F(Window, AboutWindowOpensFromTheMenuAndItsOkButtonHidesIt) {
   ASSERT_NO_FATAL_FAILURE(start());

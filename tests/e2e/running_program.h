@@ -20,7 +20,7 @@ inline const std::string kSolution =
 
 using test_grids::gameFile;
 
-class Session : public ::testing::Test {
+class RunningProgram : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,5 +1,5 @@
 // The fixture of the end-to-end game tests.
-#include "session.h"
+#include "running_program.h"
 
 #include <cmath>
 #include <optional>
@@ -16,18 +16,18 @@ std::string recolour(std::string cells, const std::string& from, char to) {
   return cells;
 }
 
-void Session::SetUp() {
+void RunningProgram::SetUp() {
   if (const auto missing = missingTools()) GTEST_SKIP() << *missing;
 }
 
-void Session::TearDown() {
+void RunningProgram::TearDown() {
   app.reset();
   display.reset();
   std::error_code ec;
   if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
-const std::string& Session::folder() {
+const std::string& RunningProgram::folder() {
   if (folder_.empty()) {
     char name[] = "/tmp/bsudoku-e2e-XXXXXX";
     if (mkdtemp(name) != nullptr) folder_ = name;
@@ -35,13 +35,13 @@ const std::string& Session::folder() {
   return folder_;
 }
 
-std::string Session::writeFile(const std::string& name, const std::string& contents) {
+std::string RunningProgram::writeFile(const std::string& name, const std::string& contents) {
   const std::string path = folder() + "/" + name;
   std::ofstream(path, std::ios::binary) << contents;
   return path;
 }
 
-void Session::start(const AppOptions& options, int screenWidth, int screenHeight) {
+void RunningProgram::start(const AppOptions& options, int screenWidth, int screenHeight) {
   this->screenWidth = screenWidth;
   this->screenHeight = screenHeight;
   window = 0;
@@ -89,7 +89,7 @@ void Session::start(const AppOptions& options, int screenWidth, int screenHeight
   }
 }
 
-std::string Session::waitForCells(const std::function<bool(const std::string&)>& done, double seconds) const {
+std::string RunningProgram::waitForCells(const std::function<bool(const std::string&)>& done, double seconds) const {
   std::string cells;
   waitFor(
       [&] {
@@ -100,13 +100,13 @@ std::string Session::waitForCells(const std::function<bool(const std::string&)>&
   return cells;
 }
 
-void Session::click(QPoint screen) const {
+void RunningProgram::click(QPoint screen) const {
   // The windows sit at the top left of the screen; its bottom-right corner is clear of them.
   display->run("xdotool mousemove --sync " + std::to_string(screen.x()) + " " + std::to_string(screen.y()) +
                " click 1 mousemove " + std::to_string(screenWidth - 1) + " " + std::to_string(screenHeight - 1));
 }
 
-void Session::selectCell(int row, int column) const {
+void RunningProgram::selectCell(int row, int column) const {
   const auto framed = [&] { return shot().board((column - 1) * 30 + 1, (row - 1) * 30 + 15) == qRgb(0, 0, 240); };
   for (int attempt = 0; attempt < 2; ++attempt) {
     click(at.cell(row, column));
@@ -115,13 +115,13 @@ void Session::selectCell(int row, int column) const {
   ADD_FAILURE() << "cell " << row << "," << column << " was not framed";
 }
 
-void Session::answer(unsigned long box, const std::string& keyList) const {
+void RunningProgram::answer(unsigned long box, const std::string& keyList) const {
   app->keys(box, keyList);
   EXPECT_TRUE(app->waitUntilGone(box)) << "the message box stayed after " << keyList;
 }
 
-void Session::chooseFile(const std::string& commandKeys, const std::string& dialogTitle,
-                         const std::string& path) const {
+void RunningProgram::chooseFile(const std::string& commandKeys, const std::string& dialogTitle,
+                                const std::string& path) const {
   keys(commandKeys);
   const unsigned long dialog = app->waitForWindow(dialogTitle);
   ASSERT_NE(dialog, 0u) << "no dialog \"" << dialogTitle << "\"";
@@ -130,7 +130,7 @@ void Session::chooseFile(const std::string& commandKeys, const std::string& dial
   answer(dialog, "Return");
 }
 
-void Session::typePuzzle(const std::string& cells) const {
+void RunningProgram::typePuzzle(const std::string& cells) const {
   std::string list;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i] >= '1' && cells[i] <= '9') list += std::string(1, cells[i]) + " ";
