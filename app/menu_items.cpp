@@ -1,38 +1,43 @@
 // The main window's menu item accessors and its enabling rule.
-#include <string_view>
+#include <cassert>
 
 #include "model/fenster1.h"
+#include "model/menu_table.h"
 #include "toolkit/classes.h"
 #include "toolkit/menu_ops.h"
 
 namespace {
 
-// The item of that name in the window's menu bar, as the accessor's class; nullptr when the
-// window has no menu bar or the item is missing or of another class, and every menu
-// operation ignores nullptr.
+// The item of that entry in the window's menu bar, as the accessor's class; nullptr when the
+// window has no menu bar, and every menu operation ignores nullptr. The bar is built from the
+// same table, so an entry missing from it is a slip in the table: a debug build stops there.
 template <class T>
-T* item(Window* window, std::string_view name, std::string_view className) {
-  return RuntimeCheckCast<T>(RuntimeMenuItemLookup(WindowMenuBarGetter(window), name), RuntimeLookupClass(className));
+T* item(Window* window, const menu_table::Entry& entry) {
+  MenuBar* bar = WindowMenuBarGetter(window);
+  if (bar == nullptr) return nullptr;
+  MenuItem* found = RuntimeMenuItemLookup(bar, entry.name);
+  assert(found != nullptr && "a menu item that the game reaches is not on the menu bar");
+  return RuntimeCheckCast<T>(found, RuntimeLookupClass(entry.className));
 }
 
 }  // namespace
 
-MenuItem* Fenster1::AblageMenu() { return item<MenuItem>(this, "AblageMenu", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenMenu() { return item<MenuItem>(this, "BearbeitenMenu", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenWiderrufen() { return item<MenuItem>(this, "BearbeitenWiderrufen", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenAusschneiden() { return item<MenuItem>(this, "BearbeitenAusschneiden", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenKopieren() { return item<MenuItem>(this, "BearbeitenKopieren", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenEinfügen() { return item<MenuItem>(this, "BearbeitenEinfügen", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenLöschen() { return item<MenuItem>(this, "BearbeitenLöschen", "MenuItem"); }
-MenuItem* Fenster1::BearbeitenAllesaufAnfang() { return item<MenuItem>(this, "BearbeitenAllesaufAnfang", "MenuItem"); }
-QuitMenuItem* Fenster1::AblageBeenden() { return item<QuitMenuItem>(this, "AblageBeenden", "QuitMenuItem"); }
-AppleMenuItem* Fenster1::AblageberBSudoku() { return item<AppleMenuItem>(this, "AblageberBSudoku", "AppleMenuItem"); }
-MenuItem* Fenster1::AblageNeuesSpiel() { return item<MenuItem>(this, "AblageNeuesSpiel", "MenuItem"); }
-MenuItem* Fenster1::AblageLaden() { return item<MenuItem>(this, "AblageLaden", "MenuItem"); }
-MenuItem* Fenster1::AblageSpeichern() { return item<MenuItem>(this, "AblageSpeichern", "MenuItem"); }
-MenuItem* Fenster1::AblageLsen() { return item<MenuItem>(this, "AblageLsen", "MenuItem"); }
-MenuItem* Fenster1::AblageSeiteeinrichten() { return item<MenuItem>(this, "AblageSeiteeinrichten", "MenuItem"); }
-MenuItem* Fenster1::AblageDrucken() { return item<MenuItem>(this, "AblageDrucken", "MenuItem"); }
+MenuItem* Fenster1::AblageMenu() { return item<MenuItem>(this, menu_table::kAblageMenu); }
+MenuItem* Fenster1::BearbeitenMenu() { return item<MenuItem>(this, menu_table::kBearbeitenMenu); }
+MenuItem* Fenster1::BearbeitenWiderrufen() { return item<MenuItem>(this, menu_table::kBearbeitenWiderrufen); }
+MenuItem* Fenster1::BearbeitenAusschneiden() { return item<MenuItem>(this, menu_table::kBearbeitenAusschneiden); }
+MenuItem* Fenster1::BearbeitenKopieren() { return item<MenuItem>(this, menu_table::kBearbeitenKopieren); }
+MenuItem* Fenster1::BearbeitenEinfügen() { return item<MenuItem>(this, menu_table::kBearbeitenEinfügen); }
+MenuItem* Fenster1::BearbeitenLöschen() { return item<MenuItem>(this, menu_table::kBearbeitenLöschen); }
+MenuItem* Fenster1::BearbeitenAllesaufAnfang() { return item<MenuItem>(this, menu_table::kBearbeitenAllesaufAnfang); }
+QuitMenuItem* Fenster1::AblageBeenden() { return item<QuitMenuItem>(this, menu_table::kAblageBeenden); }
+AppleMenuItem* Fenster1::AblageberBSudoku() { return item<AppleMenuItem>(this, menu_table::kAblageberBSudoku); }
+MenuItem* Fenster1::AblageNeuesSpiel() { return item<MenuItem>(this, menu_table::kAblageNeuesSpiel); }
+MenuItem* Fenster1::AblageLaden() { return item<MenuItem>(this, menu_table::kAblageLaden); }
+MenuItem* Fenster1::AblageSpeichern() { return item<MenuItem>(this, menu_table::kAblageSpeichern); }
+MenuItem* Fenster1::AblageLsen() { return item<MenuItem>(this, menu_table::kAblageLsen); }
+MenuItem* Fenster1::AblageSeiteeinrichten() { return item<MenuItem>(this, menu_table::kAblageSeiteeinrichten); }
+MenuItem* Fenster1::AblageDrucken() { return item<MenuItem>(this, menu_table::kAblageDrucken); }
 
 // Undo needs a taken move (a second snapshot); the return to the start needs one too, or a
 // solution found by the solver. The other game commands are always available.

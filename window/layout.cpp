@@ -9,6 +9,7 @@
 #include "model/board.h"
 #include "model/control_names.h"
 #include "model/fenster1.h"
+#include "model/menu_table.h"
 #include "toolkit/menu_ops.h"
 #include "toolkit/plugin_entrypoints.h"
 #include "toolkit/propertylist.h"
@@ -159,19 +160,19 @@ void Fenster1::CreateControls() {
     }
   }
   using MenuAction = bool (Fenster1::*)();
-  static constexpr std::array<std::pair<const char*, MenuAction>, 9> kMenuHandlers{{
-      {"BearbeitenAllesaufAnfang", &Fenster1::BearbeitenAllesaufAnfang_Action},
-      {"BearbeitenWiderrufen", &Fenster1::BearbeitenWiderrufen_Action},
-      {"AblageSeiteeinrichten", &Fenster1::AblageSeiteeinrichten_Action},
-      {"AblageDrucken", &Fenster1::AblageDrucken_Action},
-      {"AblageNeuesSpiel", &Fenster1::AblageNeuesSpiel_Action},
-      {"AblageLsen", &Fenster1::AblageLsen_Action},
-      {"AblageSpeichern", &Fenster1::AblageSpeichern_Action},
-      {"AblageLaden", &Fenster1::AblageLaden_Action},
-      {"AblageberBSudoku", &Fenster1::AblageberBSudoku_Action},
+  static constexpr std::array<std::pair<const menu_table::Entry*, MenuAction>, 9> kMenuHandlers{{
+      {&menu_table::kBearbeitenAllesaufAnfang, &Fenster1::BearbeitenAllesaufAnfang_Action},
+      {&menu_table::kBearbeitenWiderrufen, &Fenster1::BearbeitenWiderrufen_Action},
+      {&menu_table::kAblageSeiteeinrichten, &Fenster1::AblageSeiteeinrichten_Action},
+      {&menu_table::kAblageDrucken, &Fenster1::AblageDrucken_Action},
+      {&menu_table::kAblageNeuesSpiel, &Fenster1::AblageNeuesSpiel_Action},
+      {&menu_table::kAblageLsen, &Fenster1::AblageLsen_Action},
+      {&menu_table::kAblageSpeichern, &Fenster1::AblageSpeichern_Action},
+      {&menu_table::kAblageLaden, &Fenster1::AblageLaden_Action},
+      {&menu_table::kAblageberBSudoku, &Fenster1::AblageberBSudoku_Action},
   }};
   for (const auto& [item, action] : kMenuHandlers) {
-    WindowAddMenuHandler(this, item, [this, action = action] { return (this->*action)(); });
+    WindowAddMenuHandler(this, std::string(item->name), [this, action = action] { return (this->*action)(); });
   }
   accessible_board::install(*this);
 }

@@ -1,4 +1,5 @@
 // The menu tree, the item accessors and the enabling rule of the main window.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,29 @@ TEST_F(MenuTest, AccessorsFindTheirItemsAsTheirClass) {
   EXPECT_EQ(w.BearbeitenWiderrufen(), nullptr);
   w.EnableMenuItems();
   WindowMenuBarSetter(&w, bar);
+}
+
+TEST_F(MenuTest, EveryMenuHandlerBelongsToAnItemOfTheBar) {
+  ASSERT_FALSE(win().menuHandlers.empty());
+  for (const auto& [name, handler] : win().menuHandlers) {
+    EXPECT_NE(RuntimeMenuItemLookup(win().menuBar, name), nullptr) << name;
+  }
+}
+
+TEST_F(MenuTest, AnItemMissingFromTheBarStopsADebugBuildAndIsNothingInARelease) {
+  // A bar that lost "Lösen": a debug build stops at the first look for it; a release build
+  // finds nothing, which every menu operation ignores, and still finds the other items.
+  Fenster1& w = win();
+  Menüleiste1 bar;
+  auto& ablage = bar.children[0]->children;
+  ablage.erase(std::find_if(ablage.begin(), ablage.end(), [](const auto& item) { return item->name == "AblageLsen"; }));
+  MenuBar* kept = w.menuBar;
+  WindowMenuBarSetter(&w, &bar);
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(w.AblageLsen(), nullptr), "not on the menu bar");
+  const MenuItem* laden = w.AblageLaden();
+  WindowMenuBarSetter(&w, kept);
+  ASSERT_NE(laden, nullptr);
+  EXPECT_EQ(laden->parent, bar.children[0].get());
 }
 
 TEST_F(MenuTest, EnablingRuleFollowsUndoCounterAndSolverFlag) {
