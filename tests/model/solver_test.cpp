@@ -539,7 +539,7 @@ TEST_F(StopTest, EscStopsTheSearchAndLeavesTheGameAsItWas) {
 }
 
 TEST_F(StopTest, EscAfterASolutionIsFoundChangesNothing) {
-  // Esc on the message, and at every yield of the search's way back after it: the solution stands.
+  // Esc on the message that says the puzzle is solved: the solution stands.
   setGrid(rowsOf(kPuzzle));
   backend().duringMessage = [&] { toolkit::dispatchKeyDown(win(), std::string(1, key_code::kEscape)); };
   solveAndPressEscape(0);
