@@ -228,7 +228,7 @@ std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
 
 }  // namespace
 
-std::variant<Puzzles, std::string> ReadPuzzles(std::string_view bytes, bool cut) {
+std::variant<Puzzles, std::string> readPuzzles(std::string_view bytes, bool cut) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   if (bytes.empty()) return std::string("die Datei ist leer");
   Line first;
@@ -238,7 +238,7 @@ std::variant<Puzzles, std::string> ReadPuzzles(std::string_view bytes, bool cut)
   return readText(bytes, cut);
 }
 
-std::optional<std::string> RepeatedDigit(std::string_view snapshot, std::string_view puzzle) {
+std::optional<std::string> repeatedDigit(std::string_view snapshot, std::string_view puzzle) {
   if (snapshot.size() != 90) return std::nullopt;
   const auto cell = [&](int r, int c) { return snapshot[static_cast<std::size_t>(10 * (r - 1) + c)]; };
   for (const rule::Unit& unit : rule::units()) {  // rows first, then columns, then boxes
