@@ -16,6 +16,7 @@
 #include "toolkit/runtime.h"
 
 using namespace basic;
+using puzzle_reader::quoted;
 
 namespace {
 
@@ -32,8 +33,6 @@ std::optional<FolderItem> documents() {
 constexpr const char* kGameFiles = "Spieldateien (*.BSUD)";
 constexpr const char* kGamesAndPuzzles = "Spiele und Rätsel (*.BSUD *.sdk *.ss *.sdm *.txt)";
 constexpr const char* kPuzzles = "Rätsel anderer Programme (*.sdk *.ss *.sdm *.txt)";
-
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 std::string saveFailure(const FolderItem& file, FileError error) {
   switch (error) {

@@ -38,4 +38,7 @@ std::variant<Puzzles, std::string> readPuzzles(std::string_view bytes, bool cut)
 // ("Rätsel 3"), empty for the only one.
 std::optional<std::string> repeatedDigit(std::string_view snapshot, std::string_view puzzle = {});
 
+// A name or a character as the messages about files show it: in German quotation marks.
+inline std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
 }  // namespace puzzle_reader
