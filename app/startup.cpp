@@ -36,7 +36,7 @@ void Main(const std::optional<std::string>& gameFile) {
     NewAppInstance();
     MakeDefaultView();
     if (gameFile) {
-      Fenster1::instance().load_game_file(FolderItem{*gameFile});
+      Fenster1::instance().load_game_or_puzzle(FolderItem{*gameFile});
       WindowForceUpdateFrontBuffer(&Fenster1::instance());
     }
   });

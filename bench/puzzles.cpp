@@ -1,63 +1,42 @@
 // Reading and checking the benchmark's puzzle file.
 #include "bench/puzzles.h"
 
-#include <array>
+#include <variant>
 
-#include "model/rule.h"
+#include "files/puzzle_reader.h"
+#include "model/grid.h"
 
 namespace bench {
 
-namespace {
-
-bool blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
-
-// Where a given is repeated in the 81 cells, in words; empty when none is.
-std::string repeatedGiven(const std::string& cells) {
-  for (const rule::Unit& unit : rule::units()) {
-    std::array<bool, 10> seen{};
-    for (const rule::Cell& cell : unit.cells) {
-      const int d = cells[static_cast<std::size_t>(rule::cellNumber(cell.row, cell.column) - 1)] - '0';
-      if (d == 0) continue;
-      if (seen[static_cast<std::size_t>(d)]) {
-        return "die Ziffer " + std::to_string(d) + " steht zweimal in " + std::string(rule::kindName(unit.kind)) + " " +
-               std::to_string(unit.number) + " des Rätsels";
-      }
-      seen[static_cast<std::size_t>(d)] = true;
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
 PuzzleList readPuzzles(std::istream& in) {
   PuzzleList list;
-  std::string line;
-  long number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (blank(line)) continue;
-    const std::string where = "Zeile " + std::to_string(number) + ": ";
-    if (line.size() != 81) {
-      list.error = where + std::to_string(line.size()) + " Zeichen statt 81";
-      return list;
-    }
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      char& c = line[i];
-      if (c == '.') c = '0';
-      if (c < '0' || c > '9') {
-        list.error = where + "Zeichen " + std::to_string(i + 1) + " ist weder Ziffer noch \".\"";
-        return list;
-      }
-    }
-    if (const std::string repeated = repeatedGiven(line); !repeated.empty()) {
-      list.error = where + repeated;
-      return list;
-    }
-    list.puzzles.push_back(line);
+  // One byte more than the game reads tells, as it does for the game, that the file goes on.
+  std::string bytes(puzzle_reader::kReadBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) {
+    list.error = "Die Datei konnte nicht gelesen werden";
+    return list;
   }
-  if (in.bad()) list.error = "Die Datei konnte nicht gelesen werden";
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const bool cut = bytes.size() > puzzle_reader::kReadBytes;
+  if (cut) bytes.resize(puzzle_reader::kReadBytes);
+
+  auto read = puzzle_reader::readPuzzles(bytes, cut);
+  if (auto* reason = std::get_if<std::string>(&read)) {
+    list.error = std::move(*reason);
+    return list;
+  }
+  const puzzle_reader::Puzzles& puzzles = std::get<puzzle_reader::Puzzles>(read);
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    const std::string name = puzzles.size() > 1 ? "Rätsel " + std::to_string(i + 1) : std::string();
+    if (auto repeat = puzzle_reader::repeatedDigit(puzzles[i], name)) {
+      list.error = std::move(*repeat);
+      return list;
+    }
+    std::string cells;
+    for (const std::string& row : grid::rowsOfSnapshot(puzzles[i])) cells += row.substr(1);
+    list.puzzles.push_back(std::move(cells));
+  }
   return list;
 }
 

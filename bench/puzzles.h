@@ -1,4 +1,5 @@
-// Puzzle files of the benchmark: one puzzle per line, read whole and checked before any is run.
+// Puzzle files of the benchmark, read by the game's own reader and checked whole before any
+// puzzle is run.
 #pragma once
 
 #include <istream>
@@ -9,15 +10,16 @@
 namespace bench {
 
 // The puzzles of a file, each as 81 characters "0" to "9" in reading order ("0" is empty), or
-// the German text of the first fault with its line number.
+// the German text of the first fault.
 struct PuzzleList {
   std::vector<std::string> puzzles;
   std::optional<std::string> error;
 };
 
-// Reads the lines of `in`: blank lines are skipped, a line's carriage return before its end is
-// dropped, and every other line holds 81 characters, each a digit or "." for an empty cell, with
-// no given repeated in a row, a column or a box (the game would refuse it).
+// Reads `in` as "Laden" reads a file: as much of it as the game reads, in any form the game
+// loads (a game file, lines of 81 cells, a grid of nine lines), and every puzzle of it, refused
+// as the game refuses it when a given is repeated in a row, a column or a box. The fault is the
+// game's reason, with the number of the puzzle when the file holds more than one.
 PuzzleList readPuzzles(std::istream& in);
 
 }  // namespace bench

@@ -16,6 +16,7 @@
 #include "toolkit/runtime.h"
 
 using namespace basic;
+using puzzle_reader::quoted;
 
 namespace {
 
@@ -32,8 +33,6 @@ std::optional<FolderItem> documents() {
 constexpr const char* kGameFiles = "Spieldateien (*.BSUD)";
 constexpr const char* kGamesAndPuzzles = "Spiele und Rätsel (*.BSUD *.sdk *.ss *.sdm *.txt)";
 constexpr const char* kPuzzles = "Rätsel anderer Programme (*.sdk *.ss *.sdm *.txt)";
-
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 std::string saveFailure(const FolderItem& file, FileError error) {
   switch (error) {
@@ -126,14 +125,14 @@ bool Fenster1::AblageLaden_Action() {
   dialog.title = "Wähle eine BSUD-Datei";
   dialog.filters = {kGamesAndPuzzles, kGameFiles, kPuzzles};
   const std::optional<FolderItem> file = FolderItemDialogShowModal(dialog);
-  if (file) load_game_file(*file);
+  if (file) load_game_or_puzzle(*file);
   return false;
 }
 
 // A file dropped on the window loads as if it had been chosen in the "Laden" dialog.
-void Fenster1::DropObject(const FolderItem& item) { load_game_file(item); }
+void Fenster1::DropObject(const FolderItem& item) { load_game_or_puzzle(item); }
 
-void Fenster1::load_game_file(const FolderItem& file) {
+void Fenster1::load_game_or_puzzle(const FolderItem& file) {
   FileError error = FileError::Failed;
   std::unique_ptr<TextInputStream> in = FolderItemOpenTextFile(file, puzzle_reader::kReadBytes, error);
   if (!in) {
@@ -143,7 +142,7 @@ void Fenster1::load_game_file(const FolderItem& file) {
   const std::string bytes = TextInputStreamReadAll(*in);
   const bool cut = TextInputStreamLineCut(*in);
   TextInputStreamClose(*in);
-  auto read = puzzle_reader::ReadPuzzles(bytes, cut);
+  auto read = puzzle_reader::readPuzzles(bytes, cut);
   if (const auto* reason = std::get_if<std::string>(&read)) {
     reportLoadFailure(file, *reason);
     return;
@@ -162,7 +161,7 @@ void Fenster1::load_game_file(const FolderItem& file) {
     puzzle = "Rätsel " + Str(*number);
   }
   const std::string& snapshot = puzzles[chosen];
-  if (const auto repeat = puzzle_reader::RepeatedDigit(snapshot, puzzle)) {
+  if (const auto repeat = puzzle_reader::repeatedDigit(snapshot, puzzle)) {
     reportLoadFailure(file, *repeat);
     return;
   }

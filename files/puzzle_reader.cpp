@@ -1,5 +1,7 @@
-// The reader of game files and of the plain-text puzzle forms. It reads every line of the bytes it
-// is given at most once and yields once per line, so no file can make it hang.
+// The reader of game files and of the plain-text puzzle forms. It takes each line of the bytes it
+// is given once, the first twice (first to tell a game file from the other forms), looks at each
+// character of a line a few times at most and yields once per line taken: so its time grows with
+// the length of the file alone, and no file can make it hang.
 #include "files/puzzle_reader.h"
 
 #include <cstdio>
@@ -16,6 +18,7 @@ namespace puzzle_reader {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kEmptyCells = "0.-*_x";  // the characters that stand for an empty cell
 
 constexpr const char* kGameFileRule = "; eine Spieldatei hat 9 Zeilen aus je 10 Ziffern";
@@ -61,8 +64,6 @@ class Lines {
   long number_ = 0;
 };
 
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
-
 std::string counted(std::size_t n, const char* one, const char* many) {
   return Str(static_cast<long>(n)) + " " + (n == 1 ? one : many);
 }
@@ -90,13 +91,6 @@ std::string badCharacter(const Line& line, std::size_t i) {
          describeCharacter(line.text, i);
 }
 
-bool isDigitLine(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // The game file: its first nine lines, each a row string taken as it is. What follows the ninth
 // row is not looked at.
 std::variant<Puzzles, std::string> readGameFile(std::string_view bytes, bool cut) {
@@ -107,10 +101,8 @@ std::variant<Puzzles, std::string> readGameFile(std::string_view bytes, bool cut
     if (!lines.next(line)) return "die Datei hat nur " + counted(r, "Zeile", "Zeilen") + kGameFileRule;
     const std::string where = "Zeile " + Str(line.number);
     if (line.text.empty()) return where + " ist leer" + kGameFileRule;
-    for (std::size_t i = 0; i < line.text.size(); ++i) {
-      if (line.text[i] < '0' || line.text[i] > '9') {
-        return badCharacter(line, i) + ", erlaubt sind nur die Ziffern 0 bis 9" + kGameFileRule;
-      }
+    if (const std::size_t i = line.text.find_first_not_of(kDigits); i != std::string_view::npos) {
+      return badCharacter(line, i) + ", erlaubt sind nur die Ziffern 0 bis 9" + kGameFileRule;
     }
     if (line.cut) {
       return where + " reicht über die ersten " + Str(static_cast<long>(kReadBytes)) + " Bytes der Datei hinaus" +
@@ -161,7 +153,7 @@ std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
   }
   const auto comment = [](std::string_view text) { return text.empty() || text.front() == '#'; };
   Puzzles puzzles;
-  std::string grid;       // the rows of a 9 × 9 grid read so far
+  std::string gridRows;   // the rows of a 9 × 9 grid read so far
   std::size_t width = 0;  // the cells of the first line that holds cells
   long firstLine = 0;
   long firstFrame = 0;  // the first frame line passed over while no line set the shape
@@ -207,38 +199,38 @@ std::variant<Puzzles, std::string> readText(std::string_view bytes, bool cut) {
     if (cells.size() != width) return where + " hat " + fields + " statt " + Str(static_cast<long>(width)) + kFormsRule;
     if (width == 81) {
       std::string snapshot;
-      for (std::size_t r = 0; r < 9; ++r) snapshot += "0" + cells.substr(9 * r, 9);
+      for (std::size_t r = 0; r < 9; ++r) snapshot += grid::rowOfCells(std::string_view(cells).substr(9 * r, 9));
       puzzles.push_back(std::move(snapshot));
     } else {
-      if (grid.size() == 90) {
+      if (gridRows.size() == 90) {
         return where + " gehört zu keinem Rätsel: das Gitter ab Zeile " + Str(firstLine) + " hat schon 9 Zeilen";
       }
-      grid += "0" + cells;
+      gridRows += grid::rowOfCells(cells);
     }
   }
   if (width == 0) return "die Datei enthält kein Rätsel" + std::string(kFormsRule);
   if (width == 9) {
-    if (grid.size() != 90) {
-      return "das Gitter hat nur " + counted(grid.size() / 10, "Zeile", "Zeilen") + " statt 9" + kFormsRule;
+    if (gridRows.size() != 90) {
+      return "das Gitter hat nur " + counted(gridRows.size() / 10, "Zeile", "Zeilen") + " statt 9" + kFormsRule;
     }
-    puzzles.push_back(std::move(grid));
+    puzzles.push_back(std::move(gridRows));
   }
   return puzzles;
 }
 
 }  // namespace
 
-std::variant<Puzzles, std::string> ReadPuzzles(std::string_view bytes, bool cut) {
+std::variant<Puzzles, std::string> readPuzzles(std::string_view bytes, bool cut) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   if (bytes.empty()) return std::string("die Datei ist leer");
   Line first;
   Lines(bytes, cut).next(first);
   // A first line of ten digits is the start of a game file and of no other form.
-  if (first.text.size() == 10 && isDigitLine(first.text)) return readGameFile(bytes, cut);
+  if (grid::isRow(first.text)) return readGameFile(bytes, cut);
   return readText(bytes, cut);
 }
 
-std::optional<std::string> RepeatedDigit(std::string_view snapshot, std::string_view puzzle) {
+std::optional<std::string> repeatedDigit(std::string_view snapshot, std::string_view puzzle) {
   if (snapshot.size() != 90) return std::nullopt;
   const auto cell = [&](int r, int c) { return snapshot[static_cast<std::size_t>(10 * (r - 1) + c)]; };
   for (const rule::Unit& unit : rule::units()) {  // rows first, then columns, then boxes

@@ -30,12 +30,15 @@ constexpr std::size_t kReadBytes = std::size_t{8} << 20;
 using Puzzles = std::vector<std::string>;
 // The puzzles of the file, or why it is none of the forms; `cut` tells that the file goes on
 // after `bytes`.
-std::variant<Puzzles, std::string> ReadPuzzles(std::string_view bytes, bool cut);
+std::variant<Puzzles, std::string> readPuzzles(std::string_view bytes, bool cut);
 
 // Why a grid breaks the rule of the game: the first digit, in the order rows, columns, boxes,
 // that stands twice in one of them, with where it stands. Nothing for a grid that keeps the rule;
 // an empty cell without any possible digit is no break. `puzzle` names the puzzle of a collection
 // ("Rätsel 3"), empty for the only one.
-std::optional<std::string> RepeatedDigit(std::string_view snapshot, std::string_view puzzle = {});
+std::optional<std::string> repeatedDigit(std::string_view snapshot, std::string_view puzzle = {});
+
+// A name or a character as the messages about files show it: in German quotation marks.
+inline std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 }  // namespace puzzle_reader

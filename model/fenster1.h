@@ -112,7 +112,7 @@ class Fenster1 final : public Window {
   // Loads a file as "Laden" does once the file is chosen: a game file or a puzzle in one of the
   // plain-text forms, checked whole, then play starts from it; a refused file is reported and
   // changes nothing.
-  void load_game_file(const FolderItem& file);
+  void load_game_or_puzzle(const FolderItem& file);
   bool AblageberBSudoku_Action();
 
   // Control events.

@@ -1,9 +1,9 @@
 // The grid as row strings, and the one place where its rows are made. A row string is always
 // ten characters "0" to "9": position 1 the pad, the cell of column c at position c + 1, "0" for
 // an empty cell. Every row of feld, org, a history snapshot and the solver's grid is made here:
-// from the empty row, from the snapshot of a history slot or of a file the puzzle reader read
-// (which takes a game file's rows only when isRow holds), by writing one cell of a row, or as a
-// copy of such a row. So no other code needs to handle a row of another length.
+// from the empty row, from nine cells, from the snapshot of a history slot or of a file the
+// puzzle reader read (which takes a game file's rows only when isRow holds), by writing one cell
+// of a row, or as a copy of such a row. So no other code needs to handle a row of another length.
 #pragma once
 
 #include <array>
@@ -29,6 +29,9 @@ inline bool isRow(std::string_view s) {
   }
   return true;
 }
+
+// The row string of nine cells "0" to "9" (column 1 first): the pad, then the cells.
+inline std::string rowOfCells(std::string_view cells) { return "0" + std::string(cells); }
 
 // A grid array, elements 0 to 10, whose rows 1 to 9 are empty rows: so from the moment the
 // window object exists, every row of its grids is a row string.

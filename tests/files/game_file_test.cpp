@@ -332,6 +332,50 @@ TEST_F(GameFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
   }
 }
 
+// "At most 8 MiB": a file of exactly 8 MiB is read whole, its last line included; one byte more
+// and the file goes on past what was read.
+TEST_F(GameFileTest, EightMiBAreReadWholeAndOneByteMoreIsNot) {
+  constexpr std::size_t kLimit = std::size_t{8} << 20;
+  // A puzzle whose comment line fills the file to `size` bytes.
+  const auto puzzle = [](std::size_t size) {
+    std::string s = std::string(80, '.') + "9\n#";
+    s.resize(size, 'x');
+    return s;
+  };
+  // A game file whose fifth row runs to the end of the file.
+  const auto longRow = [](std::size_t size) {
+    std::string s = joined({kSparse.begin(), kSparse.begin() + 4}, "\r");
+    s.resize(size, '7');
+    return s;
+  };
+  const struct {
+    const char* name;
+    std::string contents;
+    std::string reason;  // empty: the puzzle loads
+  } cases[] = {
+      {"a puzzle of 8 MiB", puzzle(kLimit), ""},
+      {"a puzzle of 8 MiB and a byte", puzzle(kLimit + 1), "die Datei ist größer als 8 MiB und keine Spieldatei"},
+      {"a game file whose row ends at 8 MiB", longRow(kLimit), "Zeile 5 hat 8388564 statt 10 Ziffern"},
+      {"a game file whose row ends a byte later", longRow(kLimit + 1),
+       "Zeile 5 reicht über die ersten 8388608 Bytes der Datei hinaus"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    win().Open();
+    const std::string file = path("gross.txt");
+    writeFile(file, c.contents);
+    load(file);
+    if (c.reason.empty()) {
+      EXPECT_TRUE(backend().messages.empty()) << backend().messages.front().text;
+      EXPECT_EQ(win().org[9], "0000000009");
+    } else {
+      ASSERT_EQ(backend().messages.size(), 1u);
+      EXPECT_TRUE(contains(backend().messages[0].text, c.reason)) << backend().messages[0].text;
+    }
+    backend().messages.clear();
+  }
+}
+
 TEST_F(GameFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
   const std::string old = joined(kSparse, "\r");
   const auto oldFileIn = [&](const std::string& folder, mode_t folderMode) {

@@ -58,6 +58,10 @@ Rows dotted(Rows rows) {
 // The 81 cells in one line, "." for an empty cell.
 std::string line(const Rows& rows) { return test_grids::line(dotted(rows)); }
 
+// The puzzles of the collection, in the order of its lines. Each gives a cell that the other
+// leaves empty even once the start has filled in the forced cells, so a load of the wrong one shows.
+const std::vector<Rows> kCollection = {kRaetsel, kZwei};
+
 struct PoolFile {
   const char* name;
   std::string contents;
@@ -88,7 +92,7 @@ const std::vector<PoolFile>& poolFiles() {
       {"zeile.txt", line(kRaetsel) + "\n"},
       {"gitter.sdk", "#A Jemand\r\n" + test_grids::framed(dotted(kRaetsel), "\r\n", "", "")},
       {"rahmen.ss", test_grids::framed(dotted(kRaetsel), "\n")},
-      {"sammlung.sdm", line(kRaetsel) + "\n" + line(kZwei) + "\n"},
+      {"sammlung.sdm", line(kCollection[0]) + "\n" + line(kCollection[1]) + "\n"},
       {"doppelt.txt", "11" + std::string(79, '.') + "\n"},
   };
   return files;
@@ -220,6 +224,7 @@ struct Game {
   Fenster1* w;
   std::string folder;
   std::optional<std::string> savedTo;  // the file the save dialog of this event answered with
+  int picked = 0;                      // the number the collection's question of this event answered with
 };
 
 // Scripts the answer of the dialog that the item opens, if any; false when the item must not
@@ -235,8 +240,10 @@ bool scriptAnswer(Game& g, const std::string& item, int answer) {
     const std::optional<std::string>& name = kLoadAnswers[static_cast<std::size_t>(answer) % kLoadAnswers.size()];
     b.fileAnswers.push_back(path(name));
     // A collection asks which puzzle: the first, the second, or Cancel.
-    if (name == "sammlung.sdm")
+    if (name == "sammlung.sdm") {
       b.numberAnswers.push_back(answer % 3 == 0 ? std::nullopt : std::optional<int>(answer % 3));
+      g.picked = answer % 3;
+    }
   }
   if (item == "AblageSpeichern") {
     g.savedTo = path(kSaveAnswers[static_cast<std::size_t>(answer) % kSaveAnswers.size()]);
@@ -344,6 +351,26 @@ std::optional<std::string> badSave(const Game& g, Reached* reached) {
   return std::nullopt;
 }
 
+// A puzzle of the collection loaded by its number is that puzzle: each of its givens stands in the
+// committed grid.
+std::optional<std::string> badPick(const Game& g, Reached* reached) {
+  if (g.picked == 0) return std::nullopt;
+  for (const auto& m : g.backend->messages) {
+    if (startsWith(m.text, "Die Datei")) return std::nullopt;
+  }
+  const Rows& puzzle = kCollection[static_cast<std::size_t>(g.picked - 1)];
+  for (std::size_t r = 0; r < 9; ++r) {
+    for (std::size_t c = 0; c < 9; ++c) {
+      if (puzzle[r][c] != '0' && g.w->org[r + 1][c + 1] != puzzle[r][c]) {
+        return "puzzle " + std::to_string(g.picked) + " of the collection was chosen, but row " +
+               std::to_string(r + 1) + " of the committed grid is \"" + g.w->org[r + 1] + "\"";
+      }
+    }
+  }
+  if (reached != nullptr) ++reached->pickedPuzzles;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> violation(Fenster1& w, const HeadlessBackend& backend, const Rows* staleFeld) {
@@ -408,7 +435,7 @@ std::optional<Failure> replay(const std::vector<Event>& events, const std::strin
                               BoardTrace* trace) {
   writePool(folder);
   auto owned = std::make_unique<HeadlessBackend>();
-  Game g{owned.get(), nullptr, folder, std::nullopt};
+  Game g{owned.get(), nullptr, folder, std::nullopt, 0};
   const auto board = [&g] { return static_cast<Canvas*>(control(*g.w, "Canvas1"))->raster(); };
   long long untilRead = 1;
   if (trace != nullptr) {
@@ -449,8 +476,11 @@ std::optional<Failure> replay(const std::vector<Event>& events, const std::strin
       failure = Failure{i, "the game quit"};
     } else if (auto bad = badSave(g, reached)) {
       failure = Failure{i, *bad};
+    } else if (auto wrong = badPick(g, reached)) {
+      failure = Failure{i, *wrong};
     }
     g.savedTo.reset();
+    g.picked = 0;
     // What the back end recorded is checked; keep it from growing over the session.
     g.backend->messages.clear();
     g.backend->fileDialogs.clear();

@@ -61,6 +61,7 @@ struct Reached {
   long contradictions = 0;  // a contradiction reported
   long refusedFiles = 0;    // a file refused or a save that failed, with its message
   long saves = 0;           // a saved file checked against the committed grid
+  long pickedPuzzles = 0;   // a puzzle of a collection loaded by its number, checked to be that one
 };
 
 // What the board showed over a replay: a digest of the canvas's pixels after every event and at

@@ -77,10 +77,13 @@ TEST_F(SessionTest, RandomSequencesKeepTheGameConsistent) {
     EXPECT_GT(reached.contradictions, 0);
     EXPECT_GT(reached.refusedFiles, 0);
     EXPECT_GT(reached.saves, 0);
+    EXPECT_GT(reached.pickedPuzzles, 0);
   }
-  std::printf("reached: %ld moves, %ld undos, %ld solves, %ld wins, %ld contradictions, %ld refused files, %ld saves\n",
-              reached.moves, reached.undos, reached.solves, reached.wins, reached.contradictions, reached.refusedFiles,
-              reached.saves);
+  std::printf(
+      "reached: %ld moves, %ld undos, %ld solves, %ld wins, %ld contradictions, %ld refused files, %ld saves, %ld "
+      "puzzles picked from a collection\n",
+      reached.moves, reached.undos, reached.solves, reached.wins, reached.contradictions, reached.refusedFiles,
+      reached.saves, reached.pickedPuzzles);
 }
 
 TEST_F(SessionTest, TheBoardReadsBackAsIfEveryCallDrewAtOnce) {
