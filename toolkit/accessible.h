@@ -51,13 +51,6 @@ struct AccessibleGrid {
   // The cell the game has selected now, or none. Asked at every handler's end, also while no
   // assistive technology listens: the keyboard cursor moves to a newly selected cell.
   std::function<GridCell()> selected;
-
-  // Kept by the toolkit: the texts as last brought up to date, and whether they ever were; the
-  // selection as last seen, and the keyboard cursor, which is what a screen reader has in focus.
-  AccessibleGridState current;
-  bool known = false;
-  GridCell selection;
-  GridCell cursor;
 };
 
 // One thing the user did, as the toolkit delivered it to the game: for what a screen reader

@@ -21,13 +21,16 @@ void controlAccessKeySetter(Control* button, std::string key) {
 
 namespace {
 
+using toolkit::KeptAccessibleGrid;
+
 bool isKey(const std::string& key, char code) { return key.size() == 1 && key[0] == code; }
 bool isPress(const std::string& key) { return key == " " || key == "\r"; }
 
-AccessibleGrid* gridOf(Control* control) {
+// The grid of a canvas that has one with cells; nullptr for any other control.
+KeptAccessibleGrid* gridOf(const Control* control) {
   if (control == nullptr || control->kind() != ControlKind::Canvas) return nullptr;
-  AccessibleGrid* grid = static_cast<Canvas*>(control)->accessibleGrid.get();
-  return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid : nullptr;
+  KeptAccessibleGrid* kept = static_cast<const Canvas*>(control)->accessibleGrid.get();
+  return kept != nullptr && kept->grid.rows > 0 && kept->grid.columns > 0 ? kept : nullptr;
 }
 
 // One step of n (±1) from `at` among 1 … size, from the last back to the first and on.
@@ -36,8 +39,9 @@ int wrapped(int at, int n, int size) { return (at - 1 + n + size) % size + 1; }
 // The cursor keys of a canvas with a grid: the arrows move the cursor, wrapping at the edges
 // as the game's own selection does; Space or Return chooses the cell under it with a click at
 // its centre. Returns false for any other key.
-bool cursorKey(Canvas& canvas, AccessibleGrid& grid, const std::string& key) {
-  GridCell& at = grid.cursor;
+bool cursorKey(Canvas& canvas, KeptAccessibleGrid& kept, const std::string& key) {
+  const AccessibleGrid& grid = kept.grid;
+  GridCell& at = kept.cursor;
   if (at.row < 1 || at.row > grid.rows || at.column < 1 || at.column > grid.columns) at = {1, 1};
   if (isPress(key)) {
     if (!grid.cellRect) return true;
@@ -87,7 +91,7 @@ bool dispatchKey(Window& window, const std::string& key, Control* focused) {
     return true;
   }
   const bool gameUses = window.gameKeys && window.gameKeys(key);
-  AccessibleGrid* grid = gridOf(focused);
+  KeptAccessibleGrid* grid = gridOf(focused);
   // Tab moves the focus from every control but a board whose game uses Tab.
   if (focused != nullptr && isKey(key, key_code::kTab) && !(gameUses && grid != nullptr)) return false;
   // A key the game does not use goes to the focused control: the board's cursor keys, a

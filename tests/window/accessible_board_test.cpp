@@ -24,7 +24,7 @@ class AccessibleBoardTest : public PlayTest {
   }
 
   Canvas& board() { return *static_cast<Canvas*>(control("Canvas1")); }
-  const AccessibleGrid& grid() { return *toolkit::accessibleGridOf(board()); }
+  const toolkit::KeptAccessibleGrid& grid() { return *toolkit::accessibleGridOf(board()); }
 
   // Input as the back end delivers it, so that the handler ends as it does in the program.
   void clickCell(int row, int column) {
@@ -80,7 +80,7 @@ class AccessibleBoardTest : public PlayTest {
 
   void expectBoardTexts(const std::string& step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(grid().current.cells, expected());
+    EXPECT_EQ(grid().texts.cells, expected());
     // The keyboard cursor follows the selection; after a move taken there is none, and the
     // cursor stays where it was.
     if (win().glob_z != 0 && win().glob_s != 0) {
@@ -91,7 +91,7 @@ class AccessibleBoardTest : public PlayTest {
 
 TEST_F(AccessibleBoardTest, CellTextsFollowTheBoardThroughAWholeGame) {
   expectBoardTexts("opened");
-  EXPECT_EQ(grid().current.cells[0], (AccessibleCellText{"Zeile 1, Spalte 1: leer", "Hier geht 1 2 3 4 5 6 7 8 9"}));
+  EXPECT_EQ(grid().texts.cells[0], (AccessibleCellText{"Zeile 1, Spalte 1: leer", "Hier geht 1 2 3 4 5 6 7 8 9"}));
 
   // Entry: givens typed in blue, the selection moved, a cell cleared.
   for (std::size_t r = 0; r < 9; ++r) {
@@ -101,7 +101,7 @@ TEST_F(AccessibleBoardTest, CellTextsFollowTheBoardThroughAWholeGame) {
     }
   }
   expectBoardTexts("givens typed");
-  EXPECT_EQ(grid().current.cells[0], (AccessibleCellText{"Zeile 1, Spalte 1: 2", "Vorgabe"}));
+  EXPECT_EQ(grid().texts.cells[0], (AccessibleCellText{"Zeile 1, Spalte 1: 2", "Vorgabe"}));
   key(kDown);
   key(kRight);
   expectBoardTexts("selection moved");
@@ -117,7 +117,7 @@ TEST_F(AccessibleBoardTest, CellTextsFollowTheBoardThroughAWholeGame) {
   expectBoardTexts("a cell selected");
   press("BevelButton5");
   expectBoardTexts("a trial digit shown");
-  EXPECT_EQ(grid().current.cells[2], (AccessibleCellText{"Zeile 1, Spalte 3: 5", ab::kTrialUntested}));
+  EXPECT_EQ(grid().texts.cells[2], (AccessibleCellText{"Zeile 1, Spalte 3: 5", ab::kTrialUntested}));
   press("BevelButton10");
   expectBoardTexts("Test");
   press("BevelButton11");
@@ -135,7 +135,7 @@ TEST_F(AccessibleBoardTest, CellTextsFollowTheBoardThroughAWholeGame) {
   ASSERT_FALSE(backend().messages.empty());
   EXPECT_EQ(backend().messages.back().text, "Gelöst ...");
   expectBoardTexts("Lösen");
-  EXPECT_EQ(grid().current.cells[80].description, ab::kSolver);
+  EXPECT_EQ(grid().texts.cells[80].description, ab::kSolver);
 }
 
 TEST_F(AccessibleBoardTest, ALoadedGameIsReadAsItIsDrawn) {
@@ -179,7 +179,7 @@ TEST_F(AccessibleBoardTest, TheBackEndIsToldOfChangedCellsAndOfTheMovedFocus) {
 
 TEST_F(AccessibleBoardTest, NothingIsDescribedWhileNoAssistiveTechnologyListens) {
   backend().accessibilityListening = false;
-  canvasAccessibleGridSetter(&board(), *board().accessibleGrid);  // forgets what was described
+  canvasAccessibleGridSetter(&board(), board().accessibleGrid->grid);  // forgets what was described
   backend().accessibleUpdates.clear();
   startWith(kSinglesPuzzle);
   menuKey('r');
@@ -188,12 +188,27 @@ TEST_F(AccessibleBoardTest, NothingIsDescribedWhileNoAssistiveTechnologyListens)
   EXPECT_TRUE(backend().accessibleUpdates.empty());
 }
 
+// The game answers a reader from inside the back end's own work (a request from the bus), and
+// its candidate searches yield: no event may be handled there, and nothing may unwind.
+TEST_F(AccessibleBoardTest, NoEventIsHandledWhileTheGameAnswersAReader) {
+  int events = 0;
+  backend().duringEvents = [&events] { ++events; };
+  backend().eventsAtEveryYield = true;
+  RuntimeBackgroundTask(1000);  // from here on every yield would let events in
+  events = 0;
+  canvasAccessibleGridSetter(&board(), board().accessibleGrid->grid);  // forgets what was described
+  EXPECT_EQ(grid().texts.cells[80], (AccessibleCellText{"Zeile 9, Spalte 9: leer", "Hier geht 1 2 3 4 5 6 7 8 9"}));
+  EXPECT_EQ(events, 0);
+  RuntimeBackgroundTask();
+  EXPECT_EQ(events, 1);
+}
+
 TEST_F(AccessibleBoardTest, TheMoveLogAndTheBoardHaveNames) {
   EXPECT_EQ(control("EditField1")->accessibleName, "Zugprotokoll");
   EXPECT_EQ(board().accessibleName, "Spielbrett");
-  EXPECT_EQ(grid().rows, 9);
-  EXPECT_EQ(grid().columns, 9);
-  const AccessibleRect r = grid().cellRect(3, 5);
+  EXPECT_EQ(grid().grid.rows, 9);
+  EXPECT_EQ(grid().grid.columns, 9);
+  const AccessibleRect r = grid().grid.cellRect(3, 5);
   EXPECT_EQ(r.x + r.width / 2, 4 * 30 + 15);  // a press lands in the middle of the cell
   EXPECT_EQ(r.y + r.height / 2, 2 * 30 + 15);
 }
