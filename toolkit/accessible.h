@@ -58,7 +58,8 @@ struct AccessibleGrid {
 struct UserStep {
   enum class Kind { Key, Button, Menu, Cell, Drop };
   Kind kind = Kind::Key;
-  std::string name;      // the key; the button's or the menu item's name; empty otherwise
+  std::string name;      // the key (a button's access key as the button keeps it); the button's
+                         // or the menu item's name; empty otherwise
   bool beeped = false;   // the game beeped while it handled the step
   bool stopped = false;  // the user stopped the step's work (Esc)
 };

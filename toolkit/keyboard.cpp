@@ -15,16 +15,20 @@ void windowGameKeysSetter(Window* window, std::function<bool(const std::string& 
   if (window != nullptr) window->gameKeys = std::move(uses);
 }
 
-void controlAccessKeySetter(Control* button, std::string key) {
-  if (button != nullptr && button->kind() == ControlKind::BevelButton) button->accessKey = std::move(key);
-}
-
 namespace {
 
 using toolkit::KeptAccessibleGrid;
 
 bool isKey(const std::string& key, char code) { return key.size() == 1 && key[0] == code; }
 bool isPress(const std::string& key) { return key == " " || key == "\r"; }
+
+// A letter's case does not count in an access key: a key is kept and looked for in lower case.
+std::string lowerCase(std::string key) {
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
 
 // The grid of a canvas that has one with cells; nullptr for any other control.
 KeptAccessibleGrid* gridOf(const Control* control) {
@@ -64,20 +68,22 @@ bool cursorKey(Canvas& canvas, KeptAccessibleGrid& kept, const std::string& key)
   return true;
 }
 
-// The button whose access key it is; a letter's case does not count.
+// The button whose access key it is.
 Control* buttonWithAccessKey(Window& window, const std::string& key) {
   if (key.size() != 1) return nullptr;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const std::string own = lowerCase(key);
   for (auto& control : window.controls) {
-    const std::string& own = control->accessKey;
-    if (control->kind() == ControlKind::BevelButton && control->visible && own.size() == 1 &&
-        lower(own[0]) == lower(key[0]))
+    if (control->kind() == ControlKind::BevelButton && control->visible && control->accessKey == own)
       return control.get();
   }
   return nullptr;
 }
 
 }  // namespace
+
+void controlAccessKeySetter(Control* button, std::string key) {
+  if (button != nullptr && button->kind() == ControlKind::BevelButton) button->accessKey = lowerCase(std::move(key));
+}
 
 namespace toolkit {
 
@@ -110,7 +116,7 @@ bool dispatchKey(Window& window, const std::string& key, Control* focused) {
       dispatchAction(*button);
     } else {
       // Refused as the game refuses a digit that cannot go in a cell, and said so.
-      SpokenStep step(&window, UserStep::Kind::Key, key);
+      SpokenStep step(&window, UserStep::Kind::Key, button->accessKey);
       RuntimeBeep();
     }
   }
