@@ -91,6 +91,10 @@ GridCell keyboardCursor(const Canvas& canvas) {
   return canvas.accessibleGrid ? canvas.accessibleGrid->cursor : GridCell{};
 }
 
+bool gameUsesTab(const Window& window, const Control* focused) {
+  return gridOf(focused) != nullptr && window.gameKeys && window.gameKeys(std::string(1, key_code::kTab));
+}
+
 bool dispatchKey(Window& window, const std::string& key, Control* focused) {
   if (handlerRunning() || quitRequested()) {
     dispatchKeyDown(window, key);  // dropped, or Esc asking to stop the work
@@ -98,8 +102,8 @@ bool dispatchKey(Window& window, const std::string& key, Control* focused) {
   }
   const bool gameUses = window.gameKeys && window.gameKeys(key);
   KeptAccessibleGrid* grid = gridOf(focused);
-  // Tab moves the focus from every control but a board whose game uses Tab.
-  if (focused != nullptr && isKey(key, key_code::kTab) && !(gameUses && grid != nullptr)) return false;
+  // Tab moves the focus, but where the game uses it.
+  if (focused != nullptr && isKey(key, key_code::kTab) && !gameUsesTab(window, focused)) return false;
   // A key the game does not use goes to the focused control: the board's cursor keys, a
   // button's Space and Return, a text field's caret keys.
   if (!gameUses && grid != nullptr && cursorKey(static_cast<Canvas&>(*focused), *grid, key)) return true;
