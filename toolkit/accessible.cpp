@@ -1,4 +1,5 @@
-// Accessible grids and names, as the game sets them.
+// Accessible names and speech, as the game sets them; a grid is set where the toolkit keeps it
+// (accessible_host.cpp).
 #include "toolkit/accessible.h"
 
 #include <memory>
@@ -7,13 +8,6 @@
 #include "toolkit/controls.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/window.h"
-
-void canvasAccessibleGridSetter(Control* canvas, AccessibleGrid grid) {
-  if (canvas == nullptr || canvas->kind() != ControlKind::Canvas) return;
-  grid.current = {};
-  grid.known = false;
-  static_cast<Canvas*>(canvas)->accessibleGrid = std::make_shared<AccessibleGrid>(std::move(grid));
-}
 
 void controlAccessibleNameSetter(Control* control, std::string name) {
   if (control == nullptr || control->accessibleName == name) return;

@@ -51,13 +51,6 @@ struct AccessibleGrid {
   // The cell the game has selected now, or none. Asked at every handler's end, also while no
   // assistive technology listens: the keyboard cursor moves to a newly selected cell.
   std::function<GridCell()> selected;
-
-  // Kept by the toolkit: the texts as last brought up to date, and whether they ever were; the
-  // selection as last seen, and the keyboard cursor, which is what a screen reader has in focus.
-  AccessibleGridState current;
-  bool known = false;
-  GridCell selection;
-  GridCell cursor;
 };
 
 // One thing the user did, as the toolkit delivered it to the game: for what a screen reader
@@ -65,7 +58,8 @@ struct AccessibleGrid {
 struct UserStep {
   enum class Kind { Key, Button, Menu, Cell, Drop };
   Kind kind = Kind::Key;
-  std::string name;      // the key; the button's or the menu item's name; empty otherwise
+  std::string name;      // the key (a button's access key as the button keeps it); the button's
+                         // or the menu item's name; empty otherwise
   bool beeped = false;   // the game beeped while it handled the step
   bool stopped = false;  // the user stopped the step's work (Esc)
 };

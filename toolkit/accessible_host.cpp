@@ -1,8 +1,10 @@
-// Accessible grids brought up to date when a handler ends or a frame is presented, and handed
-// to the window's back-end side as the cells that changed; keyboard cursors that follow the
-// game's selection; the sentences said about the user's steps.
+// Accessible grids, kept by the toolkit from the game's setting on: brought up to date when a
+// handler ends or a frame is presented, and handed to the window's back-end side as the cells
+// that changed; keyboard cursors that follow the game's selection; the sentences said about the
+// user's steps.
 #include "toolkit/accessible_host.h"
 
+#include <memory>
 #include <utility>
 
 #include "toolkit/runtime.h"
@@ -24,12 +26,11 @@ bool answering = false;
 
 // Runs the game's answer for assistive technology. It only reads the game's state, but the
 // game's loops yield: here no yield may let the back end work, since no event may be handled and
-// nothing thrown may pass through the back end that asked, so the yield point is held off
-// meanwhile. Returns false when the game's code threw (reported).
+// nothing thrown may pass through the back end that asked, so the yields are held meanwhile.
+// Returns false when the game's code threw (reported).
 template <class F>
 bool answer(F&& code) {
-  const unsigned countdown = toolkit::detail::yieldCountdown;
-  toolkit::detail::yieldCountdown = ~0U;
+  const toolkit::detail::YieldsHeld held;
   answering = true;
   bool ok = true;
   try {
@@ -39,9 +40,10 @@ bool answer(F&& code) {
     ok = false;
   }
   answering = false;
-  toolkit::detail::yieldCountdown = countdown;
   return ok;
 }
+
+using toolkit::KeptAccessibleGrid;
 
 bool inside(const AccessibleGrid& grid, GridCell cell) {
   return cell.row >= 1 && cell.row <= grid.rows && cell.column >= 1 && cell.column <= grid.columns;
@@ -50,33 +52,34 @@ bool inside(const AccessibleGrid& grid, GridCell cell) {
 // Asks the grid for its texts and tells the window's peer what changed. A grid that gives too
 // few or too many cells is padded or cut to its size, so a reader never reads out of range.
 // `cursorMoved`: the keyboard cursor moved since the last time.
-void refresh(Canvas& canvas, AccessibleGrid& grid, bool cursorMoved) {
+void refresh(Canvas& canvas, KeptAccessibleGrid& kept, bool cursorMoved) {
   if (answering) return;
+  const AccessibleGrid& grid = kept.grid;
   AccessibleGridState next;
   if (grid.describe && !answer([&] { grid.describe(next); })) next = {};
   const std::size_t size = static_cast<std::size_t>(grid.rows > 0 && grid.columns > 0 ? grid.rows * grid.columns : 0);
   next.cells.resize(size);
   std::vector<int> changed;
-  const bool hadCells = grid.current.cells.size() == size;
+  const bool hadCells = kept.texts.cells.size() == size;
   for (std::size_t i = 0; i < size; ++i) {
-    if (!hadCells || !(grid.current.cells[i] == next.cells[i])) changed.push_back(static_cast<int>(i));
+    if (!hadCells || !(kept.texts.cells[i] == next.cells[i])) changed.push_back(static_cast<int>(i));
   }
-  const bool focusMoved = !grid.known || cursorMoved;
-  grid.current = std::move(next);
-  grid.known = true;
+  const bool focusMoved = !kept.known || cursorMoved;
+  kept.texts = std::move(next);
+  kept.known = true;
   if ((changed.empty() && !focusMoved) || canvas.window == nullptr || !canvas.window->peer) return;
   canvas.window->peer->accessibleGridChanged(canvas, changed, focusMoved);
 }
 
 // The keyboard cursor moves to a cell the game newly selected. Returns whether it moved.
-bool followSelection(AccessibleGrid& grid) {
-  if (!grid.selected) return false;
+bool followSelection(KeptAccessibleGrid& kept) {
+  if (!kept.grid.selected) return false;
   GridCell now;
-  if (!answer([&] { now = grid.selected(); })) return false;
-  if (now == grid.selection) return false;
-  grid.selection = now;
-  if (!inside(grid, now) || now == grid.cursor) return false;
-  grid.cursor = now;
+  if (!answer([&] { now = kept.grid.selected(); })) return false;
+  if (now == kept.selection) return false;
+  kept.selection = now;
+  if (!inside(kept.grid, now) || now == kept.cursor) return false;
+  kept.cursor = now;
   return true;
 }
 
@@ -84,7 +87,7 @@ void refreshWindow(Window& window, bool atHandlerEnd) {
   for (auto& control : window.controls) {
     if (control->kind() != ControlKind::Canvas) continue;
     auto& canvas = static_cast<Canvas&>(*control);
-    AccessibleGrid* grid = canvas.accessibleGrid.get();
+    KeptAccessibleGrid* grid = canvas.accessibleGrid.get();
     if (grid == nullptr) continue;
     const bool moved = atHandlerEnd && followSelection(*grid);
     if (moved && window.peer) window.peer->keyboardCursorMoved(canvas, false);
@@ -94,14 +97,21 @@ void refreshWindow(Window& window, bool atHandlerEnd) {
 
 }  // namespace
 
+void canvasAccessibleGridSetter(Control* canvas, AccessibleGrid grid) {
+  if (canvas == nullptr || canvas->kind() != ControlKind::Canvas) return;
+  auto kept = std::make_shared<KeptAccessibleGrid>();
+  kept->grid = std::move(grid);
+  static_cast<Canvas*>(canvas)->accessibleGrid = std::move(kept);
+}
+
 namespace toolkit {
 
 void accessibleFramePresented(Window& window) {
   if (listening()) refreshWindow(window, false);
 }
 
-const AccessibleGrid* accessibleGridOf(Canvas& canvas) {
-  AccessibleGrid* grid = canvas.accessibleGrid.get();
+const KeptAccessibleGrid* accessibleGridOf(Canvas& canvas) {
+  KeptAccessibleGrid* grid = canvas.accessibleGrid.get();
   if (grid != nullptr && !grid->known) refresh(canvas, *grid, false);
   return grid;
 }

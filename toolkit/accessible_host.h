@@ -13,12 +13,22 @@ class Window;
 
 namespace toolkit {
 
+// A canvas's accessible grid as the toolkit keeps it: the grid the game gave, and what the
+// toolkit learnt of it since, which the game neither fills nor sees.
+struct KeptAccessibleGrid {
+  AccessibleGrid grid;
+  AccessibleGridState texts;  // as last brought up to date
+  bool known = false;         // whether the texts ever were
+  GridCell selection;         // the game's selection as last seen
+  GridCell cursor;            // the keyboard cursor: what a screen reader has in focus
+};
+
 // A frame of the window was presented: its grids are brought up to date, if an assistive
 // technology listens (the back end says so).
 void accessibleFramePresented(Window& window);
-// The grid's texts as they stand, read for an assistive technology that asks: brought up to
+// The grid as it stands, read for an assistive technology that asks: its texts brought up to
 // date first if they never were. nullptr for a canvas without a grid.
-const AccessibleGrid* accessibleGridOf(Canvas& canvas);
+const KeptAccessibleGrid* accessibleGridOf(Canvas& canvas);
 // A key moved the keyboard cursor of the canvas's grid: the back end draws it, and a screen
 // reader that listens learns of it.
 void keyboardCursorMoved(Canvas& canvas);

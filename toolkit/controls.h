@@ -12,7 +12,9 @@
 #include "toolkit/raster.h"
 
 class Window;
-struct AccessibleGrid;
+namespace toolkit {
+struct KeptAccessibleGrid;
+}
 
 // Pen and colour state over a surface. Game code sets pen size and colour before every shape.
 class Graphics final : public Object {
@@ -76,8 +78,8 @@ class Canvas final : public Control {
   // it allocates nothing after the first time.
   void savePicture();
   void restorePicture();
-  // The cells that assistive technology reads (toolkit/accessible.h), or nullptr.
-  std::shared_ptr<AccessibleGrid> accessibleGrid;
+  // The cells that assistive technology reads (toolkit/accessible_host.h), or nullptr.
+  std::shared_ptr<toolkit::KeptAccessibleGrid> accessibleGrid;
 
  private:
   std::unique_ptr<Raster> raster_;

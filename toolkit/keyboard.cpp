@@ -15,19 +15,26 @@ void windowGameKeysSetter(Window* window, std::function<bool(const std::string& 
   if (window != nullptr) window->gameKeys = std::move(uses);
 }
 
-void controlAccessKeySetter(Control* button, std::string key) {
-  if (button != nullptr && button->kind() == ControlKind::BevelButton) button->accessKey = std::move(key);
-}
-
 namespace {
+
+using toolkit::KeptAccessibleGrid;
 
 bool isKey(const std::string& key, char code) { return key.size() == 1 && key[0] == code; }
 bool isPress(const std::string& key) { return key == " " || key == "\r"; }
 
-AccessibleGrid* gridOf(Control* control) {
+// A letter's case does not count in an access key: a key is kept and looked for in lower case.
+std::string lowerCase(std::string key) {
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+// The grid of a canvas that has one with cells; nullptr for any other control.
+KeptAccessibleGrid* gridOf(const Control* control) {
   if (control == nullptr || control->kind() != ControlKind::Canvas) return nullptr;
-  AccessibleGrid* grid = static_cast<Canvas*>(control)->accessibleGrid.get();
-  return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid : nullptr;
+  KeptAccessibleGrid* kept = static_cast<const Canvas*>(control)->accessibleGrid.get();
+  return kept != nullptr && kept->grid.rows > 0 && kept->grid.columns > 0 ? kept : nullptr;
 }
 
 // One step of n (±1) from `at` among 1 … size, from the last back to the first and on.
@@ -36,8 +43,9 @@ int wrapped(int at, int n, int size) { return (at - 1 + n + size) % size + 1; }
 // The cursor keys of a canvas with a grid: the arrows move the cursor, wrapping at the edges
 // as the game's own selection does; Space or Return chooses the cell under it with a click at
 // its centre. Returns false for any other key.
-bool cursorKey(Canvas& canvas, AccessibleGrid& grid, const std::string& key) {
-  GridCell& at = grid.cursor;
+bool cursorKey(Canvas& canvas, KeptAccessibleGrid& kept, const std::string& key) {
+  const AccessibleGrid& grid = kept.grid;
+  GridCell& at = kept.cursor;
   if (at.row < 1 || at.row > grid.rows || at.column < 1 || at.column > grid.columns) at = {1, 1};
   if (isPress(key)) {
     if (!grid.cellRect) return true;
@@ -60,14 +68,12 @@ bool cursorKey(Canvas& canvas, AccessibleGrid& grid, const std::string& key) {
   return true;
 }
 
-// The button whose access key it is; a letter's case does not count.
+// The button whose access key it is.
 Control* buttonWithAccessKey(Window& window, const std::string& key) {
   if (key.size() != 1) return nullptr;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const std::string own = lowerCase(key);
   for (auto& control : window.controls) {
-    const std::string& own = control->accessKey;
-    if (control->kind() == ControlKind::BevelButton && control->visible && own.size() == 1 &&
-        lower(own[0]) == lower(key[0]))
+    if (control->kind() == ControlKind::BevelButton && control->visible && control->accessKey == own)
       return control.get();
   }
   return nullptr;
@@ -75,10 +81,18 @@ Control* buttonWithAccessKey(Window& window, const std::string& key) {
 
 }  // namespace
 
+void controlAccessKeySetter(Control* button, std::string key) {
+  if (button != nullptr && button->kind() == ControlKind::BevelButton) button->accessKey = lowerCase(std::move(key));
+}
+
 namespace toolkit {
 
 GridCell keyboardCursor(const Canvas& canvas) {
   return canvas.accessibleGrid ? canvas.accessibleGrid->cursor : GridCell{};
+}
+
+bool gameUsesTab(const Window& window, const Control* focused) {
+  return gridOf(focused) != nullptr && window.gameKeys && window.gameKeys(std::string(1, key_code::kTab));
 }
 
 bool dispatchKey(Window& window, const std::string& key, Control* focused) {
@@ -87,9 +101,9 @@ bool dispatchKey(Window& window, const std::string& key, Control* focused) {
     return true;
   }
   const bool gameUses = window.gameKeys && window.gameKeys(key);
-  AccessibleGrid* grid = gridOf(focused);
-  // Tab moves the focus from every control but a board whose game uses Tab.
-  if (focused != nullptr && isKey(key, key_code::kTab) && !(gameUses && grid != nullptr)) return false;
+  KeptAccessibleGrid* grid = gridOf(focused);
+  // Tab moves the focus, but where the game uses it.
+  if (focused != nullptr && isKey(key, key_code::kTab) && !gameUsesTab(window, focused)) return false;
   // A key the game does not use goes to the focused control: the board's cursor keys, a
   // button's Space and Return, a text field's caret keys.
   if (!gameUses && grid != nullptr && cursorKey(static_cast<Canvas&>(*focused), *grid, key)) return true;
@@ -106,7 +120,7 @@ bool dispatchKey(Window& window, const std::string& key, Control* focused) {
       dispatchAction(*button);
     } else {
       // Refused as the game refuses a digit that cannot go in a cell, and said so.
-      SpokenStep step(&window, UserStep::Kind::Key, key);
+      SpokenStep step(&window, UserStep::Kind::Key, button->accessKey);
       RuntimeBeep();
     }
   }

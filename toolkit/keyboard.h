@@ -17,5 +17,6 @@ class Window;
 // key event uses none.
 void windowGameKeysSetter(Window* window, std::function<bool(const std::string& key)> uses);
 // A key that presses the button from anywhere in the window when the game does not use the key
-// (empty: none). Pressing a disabled button's key beeps.
+// (empty: none); a letter's case does not count, and the button keeps it in lower case. Pressing
+// a disabled button's key beeps.
 void controlAccessKeySetter(Control* button, std::string key);

@@ -19,6 +19,11 @@ namespace toolkit {
 // field's caret, Tab moving the focus).
 bool dispatchKey(Window& window, const std::string& key, Control* focused);
 
+// Whether Tab, with or without Shift, is the game's key rather than the one that moves the focus:
+// where the focused control is a canvas with an accessible grid and the game uses Tab now. A back
+// end asks it for Shift+Tab, which the game never sees as a key; dispatchKey asks it for Tab.
+bool gameUsesTab(const Window& window, const Control* focused);
+
 // The keyboard cursor of a canvas with an accessible grid; no cell for any other canvas.
 GridCell keyboardCursor(const Canvas& canvas);
 

@@ -33,7 +33,7 @@ void yieldSlow() {
   auto& s = state();
   const Backend::EventPace pace = paceOf(s.backend.get());
   yieldCountdown = yieldsOf(pace);
-  if (!s.backend) return;
+  if (!s.backend || s.yieldsHeld > 0) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - s.lastEvents >= pace.interval) {
     s.lastEvents = now;

@@ -44,11 +44,24 @@ struct RuntimeState {
   bool stop = false;       // the user asked to stop it; taken at the next yield that does work
   int beeps = 0;           // over the run: the beeps, and the stops that work took
   int stopsTaken = 0;
+  int yieldsHeld = 0;  // while above 0, the yield point lets nothing happen (YieldsHeld)
   std::chrono::steady_clock::time_point lastEvents{};
   std::string lastFolder;  // the folder of the file chosen last in a file dialog of this run
 };
 
 RuntimeState& state();
+
+// While one lives, the yield point lets nothing happen: the back end does no work there, so no
+// event is handled, and neither a quit nor a stop unwinds from it. For game code that must run to
+// its end in the middle of the back end's own work (an answer for assistive technology). The
+// yield point's fast path, a counter, stays as it is: only its slow path asks.
+class YieldsHeld {
+ public:
+  YieldsHeld() { ++state().yieldsHeld; }
+  ~YieldsHeld() { --state().yieldsHeld; }
+  YieldsHeld(const YieldsHeld&) = delete;
+  YieldsHeld& operator=(const YieldsHeld&) = delete;
+};
 
 // The first window built, which gets the menu enabling; nullptr before it exists.
 Window* mainWindow();

@@ -38,12 +38,10 @@ std::string logText(const Fenster1& w) {
 
 std::string cells(int n) { return n == 1 ? "1 Feld" : Str(n) + " Felder"; }
 
-// The command a button key presses, by the key's letter in either case.
+// The command a button key presses: a refused access key is named as its button keeps it.
 std::string commandOfKey(const std::string& key) {
-  if (key.size() != 1) return {};
-  const char lower = key[0] >= 'A' && key[0] <= 'Z' ? static_cast<char>(key[0] - 'A' + 'a') : key[0];
   for (const accessible_board::AccessKey& k : accessible_board::kAccessKeys) {
-    if (lower == k.key[0]) return k.caption;
+    if (key == k.key) return k.caption;
   }
   return {};
 }

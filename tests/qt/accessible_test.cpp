@@ -15,6 +15,7 @@
 #include "toolkit/accessible.h"
 #include "toolkit/events.h"
 #include "toolkit/qt/accessible_menu.h"
+#include "toolkit/runtime.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ class AccessibleCanvasTest : public QtTest {
       for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 3; ++c) s.cells.push_back({"Z" + std::to_string(r) + "S" + std::to_string(c), "leer"});
     };
-    grid.selection = {2, 1};
-    grid.cursor = {2, 1};
+    grid.selected = [] { return GridCell{2, 1}; };
     canvasAccessibleGridSetter(w.control("Canvas1"), std::move(grid));
+    toolkit::runAsHandler([] {});  // at a handler's end the keyboard cursor follows the selection
     return QAccessible::queryAccessibleInterface(widgetOf(w, "Canvas1"));
   }
 };

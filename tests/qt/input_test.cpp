@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 #include "app/fenster2.h"
 #include "model/fenster1.h"
@@ -104,6 +105,35 @@ TEST_F(QtTest, KeysReachTheWindowFromTheFocusedControlAndTabMovesTheFocus) {
   controlEnabledSetter(w.control("Button1"), false);
   settle();
   EXPECT_EQ(focus(), "Canvas1");
+}
+
+// Shift+Tab, which the game never gets as a key, keeps the rule of Tab on the board: both stay
+// there while the game uses Tab (in entry mode), and both move the focus in play.
+TEST_F(QtTest, ShiftTabOnTheBoardKeepsTheRuleOfTab) {
+  Fenster1& main = Fenster1::instance();
+  QWidget* top = peerOf(main).widget();
+  QApplication::setActiveWindow(top);
+  settle();
+  QWidget* board = widgetOf(main, "Canvas1");
+  for (const bool entry : {true, false}) {
+    if (!entry) {
+      board->setFocus();
+      press(board, Qt::Key_Escape, Qt::NoModifier, "\x1b");  // ends the entry
+      settle();
+      ASSERT_FALSE(main.edit_mode);
+    }
+    for (const auto& [k, mods, text] :
+         {std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(), QString("\t")},
+          std::tuple{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier), QString("\x19")}}) {
+      SCOPED_TRACE(std::string(entry ? "entry, " : "play, ") + (k == Qt::Key_Tab ? "Tab" : "Shift+Tab"));
+      board->setFocus();
+      settle();
+      ASSERT_TRUE(board->hasFocus());
+      press(board, k, mods, text);
+      settle();
+      EXPECT_EQ(board->hasFocus(), entry);
+    }
+  }
 }
 
 TEST_F(QtTest, CommandKeyActsOnlyWhenTheEnablingRuleRunFirstAllowsIt) {

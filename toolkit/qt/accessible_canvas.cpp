@@ -19,14 +19,18 @@ namespace {
 
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
+using toolkit::KeptAccessibleGrid;
+
 // The grid of the canvas a widget shows, or nullptr once the canvas is gone.
-const AccessibleGrid* gridOf(CanvasWidget* widget) {
+const KeptAccessibleGrid* gridOf(CanvasWidget* widget) {
   if (widget == nullptr || widget->canvas() == nullptr) return nullptr;
   return toolkit::accessibleGridOf(*widget->canvas());
 }
 
-int cellCount(const AccessibleGrid* grid) {
-  return grid != nullptr && grid->rows > 0 && grid->columns > 0 ? grid->rows * grid->columns : 0;
+int cellCount(const KeptAccessibleGrid* kept) {
+  if (kept == nullptr) return 0;
+  const AccessibleGrid& grid = kept->grid;
+  return grid.rows > 0 && grid.columns > 0 ? grid.rows * grid.columns : 0;
 }
 
 class CanvasTable;
@@ -49,9 +53,9 @@ class CanvasCell final : public QAccessibleInterface, public QAccessibleActionIn
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   QString text(QAccessible::Text t) const override {
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    if (grid == nullptr || static_cast<std::size_t>(index_) >= grid->current.cells.size()) return {};
-    const AccessibleCellText& cell = grid->current.cells[static_cast<std::size_t>(index_)];
+    const KeptAccessibleGrid* kept = gridOf(widget_.data());
+    if (kept == nullptr || static_cast<std::size_t>(index_) >= kept->texts.cells.size()) return {};
+    const AccessibleCellText& cell = kept->texts.cells[static_cast<std::size_t>(index_)];
     if (t == QAccessible::Name) return qstr(cell.name);
     if (t == QAccessible::Description) return qstr(cell.description);
     return {};
@@ -59,10 +63,10 @@ class CanvasCell final : public QAccessibleInterface, public QAccessibleActionIn
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    if (grid == nullptr || !grid->cellRect) return {};
+    const KeptAccessibleGrid* kept = gridOf(widget_.data());
+    if (kept == nullptr || !kept->grid.cellRect) return {};
     const GridCell at = cell();
-    const AccessibleRect r = grid->cellRect(at.row, at.column);
+    const AccessibleRect r = kept->grid.cellRect(at.row, at.column);
     return QRect(widget_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height));
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -70,9 +74,9 @@ class CanvasCell final : public QAccessibleInterface, public QAccessibleActionIn
     QAccessible::State s;
     s.focusable = true;
     s.selectable = true;
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    if (grid != nullptr && grid->selection == cell()) s.selected = true;
-    if (grid != nullptr && grid->cursor == cell() && widget_->hasFocus()) s.focused = true;
+    const KeptAccessibleGrid* kept = gridOf(widget_.data());
+    if (kept != nullptr && kept->selection == cell()) s.selected = true;
+    if (kept != nullptr && kept->cursor == cell() && widget_->hasFocus()) s.focused = true;
     if (widget_ == nullptr || !widget_->isVisible()) s.invisible = true;
     return s;
   }
@@ -83,19 +87,20 @@ class CanvasCell final : public QAccessibleInterface, public QAccessibleActionIn
 
   // The cell's row and column, from 1.
   GridCell cell() const {
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    if (grid == nullptr || grid->columns <= 0) return {};
-    return {index_ / grid->columns + 1, index_ % grid->columns + 1};
+    const KeptAccessibleGrid* kept = gridOf(widget_.data());
+    if (kept == nullptr || kept->grid.columns <= 0) return {};
+    const int columns = kept->grid.columns;
+    return {index_ / columns + 1, index_ % columns + 1};
   }
 
   // ---- Action: press is a click at the cell's centre ----
   QStringList actionNames() const override { return {pressAction()}; }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& name) override {
-    const AccessibleGrid* grid = gridOf(widget_.data());
-    if (name != pressAction() || grid == nullptr || !grid->cellRect) return;
+    const KeptAccessibleGrid* kept = gridOf(widget_.data());
+    if (name != pressAction() || kept == nullptr || !kept->grid.cellRect) return;
     const GridCell at = cell();
-    const AccessibleRect r = grid->cellRect(at.row, at.column);
+    const AccessibleRect r = kept->grid.cellRect(at.row, at.column);
     const int x = r.x + r.width / 2;
     const int y = r.y + r.height / 2;
     // Delivered from the event loop like the click it stands for: the request arrives while Qt
@@ -124,13 +129,13 @@ class CanvasTable final : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    if (t == QAccessible::Name && grid != nullptr && !grid->name.empty() && widget()->accessibleName().isEmpty()) {
-      return qstr(grid->name);
+    const KeptAccessibleGrid* kept = gridOf(canvas_);
+    if (t == QAccessible::Name && kept != nullptr && !kept->grid.name.empty() && widget()->accessibleName().isEmpty()) {
+      return qstr(kept->grid.name);
     }
     // The canvas's help tag tells the mouse where it points; read as the board's description,
     // it would be a stray word.
-    if (t == QAccessible::Description && grid != nullptr) return widget()->accessibleDescription();
+    if (t == QAccessible::Description && kept != nullptr) return widget()->accessibleDescription();
     return QAccessibleWidget::text(t);
   }
   // A canvas without a grid is a picture with nothing to read.
@@ -157,11 +162,12 @@ class CanvasTable final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    if (grid == nullptr || !grid->cellRect) return nullptr;
+    const KeptAccessibleGrid* kept = gridOf(canvas_);
+    if (kept == nullptr || !kept->grid.cellRect) return nullptr;
+    const AccessibleGrid& grid = kept->grid;
     const QPoint at = canvas_->mapFromGlobal(QPoint(x, y));
     for (int i = 0; i < childCount(); ++i) {
-      const AccessibleRect r = grid->cellRect(i / grid->columns + 1, i % grid->columns + 1);
+      const AccessibleRect r = grid.cellRect(i / grid.columns + 1, i % grid.columns + 1);
       if (QRect(r.x, r.y, r.width, r.height).contains(at)) return child(i);
     }
     return nullptr;
@@ -175,9 +181,9 @@ class CanvasTable final : public QAccessibleWidget {
   }
   // The cell under the keyboard cursor while the canvas has the focus, or nullptr.
   QAccessibleInterface* focusedCell() const {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    if (grid == nullptr || !canvas_->hasFocus()) return nullptr;
-    return cellAt(grid->cursor.row - 1, grid->cursor.column - 1);
+    const KeptAccessibleGrid* kept = gridOf(canvas_);
+    if (kept == nullptr || !canvas_->hasFocus()) return nullptr;
+    return cellAt(kept->cursor.row - 1, kept->cursor.column - 1);
   }
   // Gives the cell a new interface: a screen reader speaks a focus only for an object that it
   // does not have in focus already, so a cell whose texts changed while focused is spoken again
@@ -191,9 +197,10 @@ class CanvasTable final : public QAccessibleWidget {
 
   // The cell at a row and a column, from 0; nullptr outside the grid.
   QAccessibleInterface* cellAt(int row, int column) const {
-    const AccessibleGrid* grid = gridOf(canvas_);
-    if (grid == nullptr || row < 0 || column < 0 || row >= grid->rows || column >= grid->columns) return nullptr;
-    return child(row * grid->columns + column);
+    const KeptAccessibleGrid* kept = gridOf(canvas_);
+    if (kept == nullptr || row < 0 || column < 0 || row >= kept->grid.rows || column >= kept->grid.columns)
+      return nullptr;
+    return child(row * kept->grid.columns + column);
   }
 
  private:
@@ -302,10 +309,11 @@ void markAccessKey(QWidget& button, const QString& key) { button.setProperty(kAc
 void announce(CanvasWidget& widget, const std::vector<int>& changedCells, bool focusMoved) {
   if (!QAccessible::isActive()) return;
   auto* table = dynamic_cast<CanvasTable*>(QAccessible::queryAccessibleInterface(&widget));
-  const AccessibleGrid* grid = gridOf(&widget);
-  if (table == nullptr || grid == nullptr) return;
+  const KeptAccessibleGrid* kept = gridOf(&widget);
+  if (table == nullptr || kept == nullptr) return;
   // The focused cell is spoken through a new object; every other changed cell is told of.
-  const int cursor = widget.hasFocus() ? (grid->cursor.row - 1) * grid->columns + (grid->cursor.column - 1) : -1;
+  const GridCell at = kept->cursor;
+  const int cursor = widget.hasFocus() ? (at.row - 1) * kept->grid.columns + (at.column - 1) : -1;
   bool cursorChanged = false;
   for (int index : changedCells) {
     if (index == cursor) {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <optional>
 
-#include "toolkit/accessible.h"
+#include "toolkit/accessible_host.h"
 #include "toolkit/controls.h"
 #include "toolkit/host.h"
 
@@ -96,11 +96,11 @@ void CanvasWidget::cursorMoved(bool byKey) {
 
 void CanvasWidget::paintCursor(QPainter& p) {
   // On the selected cell the game's own selection frame shows the cursor.
-  const AccessibleGrid* grid = canvas_ != nullptr ? canvas_->accessibleGrid.get() : nullptr;
-  if (grid == nullptr || !grid->cellRect || grid->cursor.row < 1 || grid->cursor.column < 1 ||
-      grid->cursor == grid->selection)
+  const toolkit::KeptAccessibleGrid* kept = canvas_ != nullptr ? canvas_->accessibleGrid.get() : nullptr;
+  if (kept == nullptr || !kept->grid.cellRect || kept->cursor.row < 1 || kept->cursor.column < 1 ||
+      kept->cursor == kept->selection)
     return;
-  const AccessibleRect r = grid->cellRect(grid->cursor.row, grid->cursor.column);
+  const AccessibleRect r = kept->grid.cellRect(kept->cursor.row, kept->cursor.column);
   p.resetTransform();
   // In logical pixels, so that the frame keeps its width at every scale; it lies just inside
   // the cell, over the picture, and leaves the picture's own pixels as they are.

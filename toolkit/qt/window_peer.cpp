@@ -560,19 +560,13 @@ const Control* QtWindowPeer::focusedControl() const {
   return nullptr;
 }
 
-bool QtWindowPeer::gameUsesTab() const {
-  const Control* focused = focusedControl();
-  return focused != nullptr && focused->kind() == ControlKind::Canvas && window_.gameKeys &&
-         window_.gameKeys(std::string(1, key_code::kTab));
-}
-
 void QtWindowPeer::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool& handled) {
   // Ctrl+Tab moves the focus everywhere; Tab and Shift+Tab where the game does not use Tab (on
   // the board in entry mode Shift+Tab does nothing).
   const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
   if (tab && ((modifiers & Qt::ControlModifier) || key == Qt::Key_Backtab)) {
     handled = true;
-    if ((modifiers & Qt::ControlModifier) || !gameUsesTab())
+    if ((modifiers & Qt::ControlModifier) || !toolkit::gameUsesTab(window_, focusedControl()))
       widget_->moveFocus(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
     return;
   }

@@ -108,8 +108,6 @@ class QtWindowPeer final : public WindowPeer {
   void focusFirstControl(const QWidget* besides);
   // The control that has the keyboard focus, or nullptr.
   const Control* focusedControl() const;
-  // Whether Tab is the game's key where the focus is (the board, while the game uses Tab).
-  bool gameUsesTab() const;
 
   PeerHost& backend_;
   Window& window_;
