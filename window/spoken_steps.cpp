@@ -7,6 +7,7 @@
 #include "model/control_names.h"
 #include "model/fenster1.h"
 #include "model/grid.h"
+#include "model/menu_table.h"
 #include "toolkit/runtime.h"
 #include "window/accessible_board.h"
 
@@ -58,7 +59,8 @@ Before before(const Fenster1& w) {
 }
 
 std::string begun(const UserStep& step) {
-  if (step.kind == UserStep::Kind::Menu && step.name == "AblageLsen") return "Lösen läuft. Esc hält an.";
+  if (step.kind == UserStep::Kind::Menu && step.name == menu_table::kAblageLsen.name)
+    return "Lösen läuft. Esc hält an.";
   return {};
 }
 
@@ -92,12 +94,13 @@ std::string ended(const Fenster1& w, const Before& b, const UserStep& step) {
       return {};
     }
     case UserStep::Kind::Menu:
-      if (step.name == "AblageLsen") return step.stopped ? "Lösen angehalten" : "";
+      if (step.name == menu_table::kAblageLsen.name) return step.stopped ? "Lösen angehalten" : "";
       if (!changed) return {};
-      if (step.name == "BearbeitenWiderrufen") return "Zug widerrufen: " + cells(b.shown - shown) + " wieder leer";
-      if (step.name == "BearbeitenAllesaufAnfang") return "Alles auf Anfang: die Stellung nach Start";
-      if (step.name == "AblageNeuesSpiel") return "Neues Spiel: Vorgaben eingeben";
-      if (step.name == "AblageLaden") return "Geladen: " + cells(shown) + " gefüllt";
+      if (step.name == menu_table::kBearbeitenWiderrufen.name)
+        return "Zug widerrufen: " + cells(b.shown - shown) + " wieder leer";
+      if (step.name == menu_table::kBearbeitenAllesaufAnfang.name) return "Alles auf Anfang: die Stellung nach Start";
+      if (step.name == menu_table::kAblageNeuesSpiel.name) return "Neues Spiel: Vorgaben eingeben";
+      if (step.name == menu_table::kAblageLaden.name) return "Geladen: " + cells(shown) + " gefüllt";
       return {};
     case UserStep::Kind::Drop:
       return changed ? "Geladen: " + cells(shown) + " gefüllt" : "";
