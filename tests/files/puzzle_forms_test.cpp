@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "file_fixture.h"
+#include "support/grids.h"
 #include "toolkit/events.h"
 
 namespace {
@@ -36,16 +37,6 @@ std::string lineOf(const std::vector<std::string>& rows) {
   std::string s;
   for (const auto& r : rows) s += r.substr(1);
   return s;
-}
-// The grid with "|" between the boxes and `separator` between the bands.
-std::vector<std::string> framed(const std::vector<std::string>& rows, const std::string& separator,
-                                const std::string& bar = "|") {
-  std::vector<std::string> out;
-  for (std::size_t r = 0; r < 9; ++r) {
-    if (r == 3 || r == 6) out.push_back(separator);
-    out.push_back(rows[r].substr(0, 3) + bar + rows[r].substr(3, 3) + bar + rows[r].substr(6, 3));
-  }
-  return out;
 }
 // The forum style: blanks between the cells, a border all round.
 std::vector<std::string> bordered(const std::vector<std::string>& rows) {
@@ -105,13 +96,13 @@ TEST_F(PuzzleFormsTest, EveryFormLoadsAsItsCommittedGrid) {
       {"81 cells after a byte-order mark", kBom + line() + "\r\n"},
       {"81 cells, then blanks and a comment", line() + "  # schwer\n"},
       {"81 cells, then a tab and a rating", line('0') + "\t3.7\r\n"},
-      {"81 cells with bars between the boxes", joined(framed(kGrid, ""), "")},
+      {"81 cells with bars between the boxes", test_grids::framed(kGrid, "", "|", "")},
       {"grid with comments, CR LF", "#A Jemand\r\n#D schwer\r\n" + joined(kGrid, "\r\n", "\r\n")},
       {"grid with trailing blanks, LF, no last line end", joined(kGrid, "  \n")},
       {"grid of zeros, CR", joined(withEmpty(kGrid, '0'), "\r", "\r")},
-      {"framed grid of dashes, LF", joined(framed(kGrid, "-----------"), "\n", "\n")},
-      {"framed grid with crosses, CR LF", joined(framed(kGrid, "---+---+---"), "\r\n", "\r\n")},
-      {"framed grid whose empty cells are dashes", joined(framed(withEmpty(kGrid, '-'), "---+---+---"), "\n", "\n")},
+      {"framed grid of dashes, LF", test_grids::framed(kGrid, "\n", "|", "-----------")},
+      {"framed grid with crosses, CR LF", test_grids::framed(kGrid, "\r\n")},
+      {"framed grid whose empty cells are dashes", test_grids::framed(withEmpty(kGrid, '-'), "\n")},
       {"grid with a border and blanks between the cells", joined(bordered(kGrid), "\n", "\n")},
       {"game file after a byte-order mark", kBom + joined(kRows, "\r", "\r")},
   };
@@ -155,8 +146,8 @@ TEST_F(PuzzleFormsTest, ACollectionAsksWhichPuzzleAndLoadsThatOne) {
 TEST_F(PuzzleFormsTest, EachLineOfACollectionIsReadByItsOwnShape) {
   // Bars in one puzzle's line, an empty puzzle written with dashes, a comment with a bar: three
   // puzzles, none dropped.
-  const std::string file = write("gemischt.sdm", joined(framed(kGrid, ""), "") + "\n" + std::string(81, '-') + "\n" +
-                                                     lineOf(kOther) + "\tQuelle: a|b\n");
+  const std::string file = write("gemischt.sdm", test_grids::framed(kGrid, "", "|", "") + "\n" + std::string(81, '-') +
+                                                     "\n" + lineOf(kOther) + "\tQuelle: a|b\n");
   startGame();
   for (const int number : {2, 3, 1}) {
     SCOPED_TRACE(number);
@@ -209,7 +200,7 @@ TEST_F(PuzzleFormsTest, FilesOfNoFormAndGridsThatBreakTheRuleAreRefusedAndChange
       {"digit twice in a row", with(line(), 4, '1'), "es steht die Ziffer 1 zweimal in Zeile 1 (Spalte 1 und 5)"},
       {"digit twice in a column", joined(columnTwice, "\r\n"),
        "es steht die Ziffer 2 zweimal in Spalte 9 (Zeile 1 und 4)"},
-      {"digit twice in a box", joined(framed(boxTwice, "---+---+---"), "\n"),
+      {"digit twice in a box", test_grids::framed(boxTwice, "\n"),
        "es steht die Ziffer 4 zweimal in Block 4 (Zeile 5 Spalte 2 und Zeile 6 Spalte 3)"},
       {"game file of nine rows of ones", ones, "es steht die Ziffer 1 zweimal in Zeile 1 (Spalte 1 und 2)"},
       {"game file with two 5s in its first row", fives, "es steht die Ziffer 5 zweimal in Zeile 1 (Spalte 1 und 5)"},

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "support/grids.h"
 #include "support/play.h"
 #include "toolkit/accessible_host.h"
 #include "toolkit/keyboard_host.h"
@@ -175,7 +176,7 @@ TEST_F(AccessibleBoardTest, ALoadedGameIsHeardAsItIsDrawn) {
   const std::string file = "/tmp/bsudoku-accessible-" + std::to_string(::getpid()) + ".BSUD";
   {
     std::ofstream out(file, std::ios::binary);
-    for (const auto& row : kRectanglePuzzle) out << "0" << row << "\r";
+    out << test_grids::gameFile(kRectanglePuzzle);
   }
   backend().fileAnswers.push_back(file);
   menuKey('o');
