@@ -2,6 +2,7 @@
 // title, and file dialogs that list sizes and dates in German and give a typed name the game
 // file's extension.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,7 +14,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -30,7 +33,11 @@ void withModal(const std::function<void(QWidget*)>& inside, const std::function<
   std::function<void()> poll = [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       done = true;
+      QPointer<QWidget> shown = modal;
       inside(modal);
+      // A check that failed inside returned before it closed the dialog; closed here, the
+      // failure is reported instead of the run waiting for the dialog for ever.
+      if (shown && QApplication::activeModalWidget() == shown) shown->close();
       return;
     }
     QTimer::singleShot(10, poll);
@@ -203,14 +210,20 @@ TEST_F(QtTest, FileDialogsOfferTheGamesKindsOfFileAndNeitherDeleteNorRenameNorMa
         guard.start(20);
         // Delete and F2 on each entry, the folder and the file, once the list has filled.
         for (const QString name : {"Ordner", "alt.BSUD"}) {
+          // The list fills from a thread of its own: waited for by the clock, as a busy machine
+          // may take a while, and not by a number of rounds, which pass at once while nothing
+          // is there to handle.
           QModelIndex entry;
-          for (int i = 0; i < 200 && !entry.isValid(); ++i) {
+          QElapsedTimer waited;
+          waited.start();
+          while (!entry.isValid() && waited.elapsed() < 20000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             const QAbstractItemModel* model = list->model();
             for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
               const QModelIndex at = model->index(row, 0, list->rootIndex());
               if (at.data().toString() == name) entry = at;
             }
+            if (!entry.isValid()) QThread::msleep(5);
           }
           ASSERT_TRUE(entry.isValid()) << name.toStdString();
           list->setCurrentIndex(entry);
