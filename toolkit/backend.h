@@ -52,6 +52,8 @@ struct FileDialogRequest {
   std::string suggestedName;  // save only
   // The kinds of file offered first, "Name (*.a *.b)" each; all files are offered after them.
   std::vector<std::string> filters;
+  // Folders offered beside the user's own places, each named by its folder's name.
+  std::vector<std::string> places;
 };
 
 class Backend {

@@ -1,6 +1,6 @@
 // The Qt back end's dialogs as a German desktop shows them: message boxes wide enough for their
-// title, and file dialogs that list sizes and dates in German and give a typed name the game
-// file's extension.
+// title, and file dialogs that list sizes and dates in German, give a typed name the game file's
+// extension and offer the game's places in their sidebar.
 #include <QDir>
 #include <QFile>
 #include <QAbstractButton>
@@ -11,18 +11,30 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/qt/number_dialog.h"
 
 namespace {
+
+std::vector<std::string> urls(const QList<QUrl>& list) {
+  std::vector<std::string> out;
+  for (const QUrl& url : list) out.push_back(url.toString().toStdString());
+  return out;
+}
 
 // Runs `inside` on the modal dialog that `open` shows, once it is up.
 void withModal(const std::function<void(QWidget*)>& inside, const std::function<void()>& open) {
@@ -116,6 +128,50 @@ TEST_F(QtTest, TheNumberQuestionTakesANumberAsTypedAndRefusesOneOutOfRange) {
       },
       [&] { chosen = backend().askNumber("Welches Rätsel (1 bis 3)?", 1, 3); });
   EXPECT_EQ(chosen, std::nullopt);
+}
+
+TEST_F(QtTest, TheOpenDialogOffersItsPlacesInTheSidebarBesideQtsOwnAndForgetsThemAfterwards) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Rätsel"));
+  const QUrl place = QUrl::fromLocalFile(folder.filePath("Rätsel"));
+  // Qt keeps the sidebar in settings shared by every Qt program of the user: the test keeps
+  // them in a folder of its own, so that a place that stayed behind lands nowhere else.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("einstellungen"));
+  struct Settings {
+    ~Settings() {
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+  } restore;
+  // Qt's own places, as a dialog without places of the game shows them.
+  const auto qtsOwn = [] {
+    QFileDialog plain;
+    plain.setOption(QFileDialog::DontUseNativeDialog, true);
+    return plain.sidebarUrls();
+  };
+  const QList<QUrl> before = qtsOwn();
+  ASSERT_FALSE(before.isEmpty());
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Open;
+  request.initialFolder = folder.path().toStdString();
+  request.places = {folder.filePath("Rätsel").toStdString()};
+  withModal(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(urls(dialog->sidebarUrls()), urls(before + QList<QUrl>{place}));
+        // Shown by its folder's name.
+        auto* sidebar = dialog->findChild<QListView*>("sidebar");
+        ASSERT_NE(sidebar, nullptr);
+        const QAbstractItemModel* model = sidebar->model();
+        ASSERT_EQ(model->rowCount(), before.size() + 1);
+        EXPECT_EQ(model->index(model->rowCount() - 1, 0).data().toString(), "Rätsel");
+        dialog->reject();
+      },
+      [&] { backend().fileDialog(request); });
+  // The place is not kept for the next dialog, of this program or any other.
+  EXPECT_EQ(urls(qtsOwn()), urls(before));
 }
 
 TEST_F(QtTest, SaveDialogGivesATypedNameTheGameFilesExtensionAndListsSizesAndDatesInGerman) {
