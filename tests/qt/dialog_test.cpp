@@ -1,6 +1,6 @@
 // The Qt back end's dialogs as a German desktop shows them: message boxes wide enough for their
-// title, and file dialogs that list sizes and dates in German, give a typed name the game file's
-// extension and offer the game's places in their sidebar.
+// title, the number question, and file dialogs that list sizes and dates in German, give a typed
+// name the game file's extension and offer the game's places in their sidebar.
 #include <QDir>
 #include <QFile>
 #include <QAbstractButton>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -128,6 +129,55 @@ TEST_F(QtTest, TheNumberQuestionTakesANumberAsTypedAndRefusesOneOutOfRange) {
       },
       [&] { chosen = backend().askNumber("Welches Rätsel (1 bis 3)?", 1, 3); });
   EXPECT_EQ(chosen, std::nullopt);
+}
+
+TEST_F(QtTest, TheNumberQuestionDrawsANumberInRangeForTheUserToConfirm) {
+  Fenster1::instance();
+  settle();
+  struct Case {
+    int minimum, maximum;
+    bool confirm;  // Return after the draws, else Cancel
+  };
+  const Case cases[] = {{1, 3, true}, {1, 3, false}, {7, 7, true}, {1, 100000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.minimum << " bis " << c.maximum << (c.confirm ? ", OK" : ", Abbrechen"));
+    std::optional<int> chosen = -1;
+    QString shown;
+    withModal(
+        [&](QWidget* modal) {
+          auto* edit = modal->findChild<QLineEdit*>();
+          QPushButton* random = nullptr;
+          for (auto* b : modal->findChildren<QPushButton*>()) {
+            if (b->text() == "&Zufällig") random = b;
+          }
+          ASSERT_NE(edit, nullptr);
+          ASSERT_NE(random, nullptr);
+          EXPECT_EQ(random->accessibleName(), "Zufällig");
+          // Each press draws anew, another number where the range has one, and leaves the
+          // question open.
+          for (int i = 0; i < 30; ++i) {
+            const QString before = edit->text();
+            random->click();
+            const int n = edit->text().toInt();
+            EXPECT_TRUE(n >= c.minimum && n <= c.maximum) << edit->text().toStdString();
+            if (c.minimum < c.maximum) {
+              EXPECT_NE(edit->text(), before);
+            }
+            EXPECT_TRUE(modal->isVisible());
+          }
+          shown = edit->text();
+          if (c.confirm) {
+            // Return goes to the line the number is in, and confirms it.
+            EXPECT_EQ(modal->focusWidget(), edit);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+          } else {
+            static_cast<QDialog*>(modal)->reject();
+          }
+        },
+        [&] { chosen = backend().askNumber("Welches Rätsel?", c.minimum, c.maximum); });
+    EXPECT_EQ(chosen, c.confirm ? std::optional<int>(shown.toInt()) : std::nullopt);
+  }
 }
 
 TEST_F(QtTest, TheOpenDialogOffersItsPlacesInTheSidebarBesideQtsOwnAndForgetsThemAfterwards) {
