@@ -83,6 +83,44 @@ int propagateBoard(Board& board) {
   return -1;
 }
 
+// The 20 cells that share a row, a column or a box with each cell.
+using Peers = std::array<std::array<std::uint8_t, 20>, 81>;
+const Peers& peers() {
+  static const Peers table = [] {
+    Peers t{};
+    for (int i = 0; i < 81; ++i) {
+      std::size_t n = 0;
+      for (int j = 0; j < 81; ++j) {
+        if (j != i && (rowOf(j) == rowOf(i) || columnOf(j) == columnOf(i) || boxOf(j) == boxOf(i)))
+          t[static_cast<std::size_t>(i)][n++] = static_cast<std::uint8_t>(j);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+// A right digit and what it forces. Only the peers of a cell just filled can come down to one
+// digit, so they alone are looked at again. With right digits no cell runs out of digits and
+// every order of filling ends in the same grid, the one the passes of "Start" and "Test" reach.
+void placeAndForce(Board& board, int cell, int digit) {
+  std::array<std::uint8_t, 81> filled{};
+  std::size_t top = 0;
+  board.place(cell, digit);
+  filled[top++] = static_cast<std::uint8_t>(cell);
+  while (top > 0) {
+    const std::uint8_t from = filled[--top];
+    for (const std::uint8_t peer : peers()[from]) {
+      if (board.cells[peer] != 0) continue;
+      const std::uint16_t candidates = board.missing(peer);
+      if (std::has_single_bit(candidates)) {
+        board.place(peer, digitOf(candidates));
+        filled[top++] = peer;
+      }
+    }
+  }
+}
+
 // Counts solutions by trying the digits of the empty cell with the fewest, up to `limit`; the
 // first solution found is kept in `first`.
 void countFrom(Board& board, int limit, int& count, Grid& first) {
@@ -137,8 +175,7 @@ bool finishes(const Board& board, const Grid& solution, int from, int depth, std
   for (int i = from; i < 81; ++i) {
     if (board.cells[static_cast<std::size_t>(i)] != 0) continue;
     Board next = board;
-    next.place(i, solution[static_cast<std::size_t>(i)]);
-    propagateBoard(next);
+    placeAndForce(next, i, solution[static_cast<std::size_t>(i)]);
     chosen.push_back(i);
     if (depth == 1 ? next.empty == 0 : finishes(next, solution, i + 1, depth - 1, chosen)) return true;
     chosen.pop_back();
