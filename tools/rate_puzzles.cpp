@@ -1,6 +1,7 @@
 // Rates puzzles for the collections: reads lines of 81 cells on standard input ("." or "0" for an
 // empty cell; "#" lines and what follows a blank are passed over) and writes each puzzle with its
-// level: "Leicht", "Mittel", "Schwer" or "Teuflisch", "Start" for one that "Start" alone finishes,
+// level: "Leicht" (one right trial), "Mittel" or "Schwer" (two, with many or few pairs that finish
+// it), "Teuflisch" (three or more), "Start" for one that "Start" alone finishes,
 // "mehrdeutig" for one with several solutions, "unlösbar" for one with none, "ungültig" for a line
 // that is no puzzle. With --level NAME only the puzzles of that level are written.
 #include <cstring>

@@ -183,6 +183,29 @@ bool finishes(const Board& board, const Grid& solution, int from, int depth, std
   return false;
 }
 
+// How many pairs of cells, empty in `start`, finish the board with their solution digits,
+// counted up to `limit`. A second cell that the first one forces adds nothing to it: the pair
+// finishes when the first alone does.
+int countPairs(const Board& start, const Grid& solution, int limit) {
+  int count = 0;
+  for (int i = 0; i < 81; ++i) {
+    if (start.cells[static_cast<std::size_t>(i)] != 0) continue;
+    Board first = start;
+    placeAndForce(first, i, solution[static_cast<std::size_t>(i)]);
+    for (int j = i + 1; j < 81; ++j) {
+      if (start.cells[static_cast<std::size_t>(j)] != 0) continue;
+      bool finished = first.empty == 0;
+      if (!finished && first.cells[static_cast<std::size_t>(j)] == 0) {
+        Board both = first;
+        placeAndForce(both, j, solution[static_cast<std::size_t>(j)]);
+        finished = both.empty == 0;
+      }
+      if (finished && ++count >= limit) return count;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 std::optional<Grid> parse(std::string_view line) {
@@ -244,6 +267,7 @@ Rating trialsNeeded(const Grid& puzzle, int cap) {
     if (finishes(start, solution, 0, k, chosen)) {
       rating.outcome = Outcome::Rated;
       rating.trials = k;
+      if (k == 2) rating.pairs = countPairs(start, solution, kManyPairs);
       for (const int cell : chosen)
         rating.finishing.push_back({rowOf(cell) + 1, columnOf(cell) + 1, solution[static_cast<std::size_t>(cell)]});
       return rating;
@@ -259,25 +283,31 @@ std::optional<std::vector<Trial>> finishingTrials(const Grid& puzzle, int cap) {
   return std::move(rating.finishing);
 }
 
-std::string_view levelName(int trials) {
+int finishingPairs(const Grid& puzzle, int limit) {
+  Grid solution{};
+  if (solutions(puzzle, 2, solution) != 1) return 0;
+  Board start(puzzle);
+  propagateBoard(start);
+  return countPairs(start, solution, limit);
+}
+
+std::string_view levelName(int trials, int pairs) {
   switch (trials) {
     case 0:
       return {};
     case 1:
       return "Leicht";
     case 2:
-      return "Mittel";
-    case 3:
-      return "Schwer";
+      return pairs >= kManyPairs ? "Mittel" : "Schwer";
     default:
       return "Teuflisch";
   }
 }
 
 std::string_view levelOf(const Rating& rating) {
-  if (rating.outcome == Outcome::BeyondCap) return levelName(kLevelCap + 1);
+  if (rating.outcome == Outcome::BeyondCap) return levelName(kLevelCap + 1, 0);
   if (rating.outcome != Outcome::Rated) return {};
-  return levelName(rating.trials);
+  return levelName(rating.trials, rating.pairs);
 }
 
 }  // namespace rating

@@ -1,5 +1,6 @@
 // How hard a puzzle is for this game's player: how many right trials ("Test" on a digit) it
-// takes, on top of the forced cells that "Start" and "Test" fill, to finish the puzzle. A small
+// takes, on top of the forced cells that "Start" and "Test" fill, to finish the puzzle, and for
+// two trials, in how many ways the player can pick them. A small
 // library of its own, with no part of the game in it, for the program that rates the collections
 // and for the tests that hold the shipped collections to their levels.
 #pragma once
@@ -55,6 +56,7 @@ struct Rating {
   Outcome outcome = Outcome::NoSolution;
   int trials = 0;                // 0: "Start" alone finishes it
   std::vector<Trial> finishing;  // one set of `trials` trials that finishes it, by reading order
+  int pairs = 0;                 // for two trials: the finishing pairs, counted up to kManyPairs
 };
 
 // The fewest right trials that finish the puzzle after "Start": the smallest set of empty cells
@@ -66,11 +68,21 @@ Rating trialsNeeded(const Grid& puzzle, int cap);
 // needs more than `cap` trials.
 std::optional<std::vector<Trial>> finishingTrials(const Grid& puzzle, int cap);
 
-// The levels of the collections, by the trials a puzzle needs: 1 "Leicht", 2 "Mittel", 3 "Schwer",
-// 4 and more "Teuflisch". A search with this cap tells every level apart.
-constexpr int kLevelCap = 4;
-// The level's name, empty for a puzzle that "Start" alone finishes.
-std::string_view levelName(int trials);
+// How many pairs of empty cells of the position after "Start" finish the puzzle with their
+// solution digits and what these force, counted up to `limit`; 0 when the puzzle has no single
+// solution.
+int finishingPairs(const Grid& puzzle, int limit);
+
+// The levels of the collections: 1 trial "Leicht"; 2 trials "Mittel" when many pairs finish the
+// puzzle, "Schwer" when few do, so that the player has few ways to the end; 3 and more
+// "Teuflisch". A search with this cap tells every level apart.
+constexpr int kLevelCap = 3;
+// From this many finishing pairs on, a puzzle of two trials is "Mittel". The median of the pairs
+// of some 6300 puzzles of two trials among qqwing's candidates (two runs of 6000 candidates each
+// gave 24), so that the two levels share that group about evenly.
+constexpr int kManyPairs = 24;
+// The level's name, empty for a puzzle that "Start" alone finishes; `pairs` counts for 2 trials.
+std::string_view levelName(int trials, int pairs);
 // The level of a puzzle rated with kLevelCap as its name; empty when it has none (no single
 // solution, or "Start" alone finishes it).
 std::string_view levelOf(const Rating& rating);

@@ -1,5 +1,6 @@
-// The rating of puzzles: its propagation against the game's "Start", the fewest right trials of
-// a few puzzles, and the shipped collections, each puzzle with one solution and its file's level.
+// The rating of puzzles: its propagation against the game's "Start", the fewest right trials and
+// the finishing pairs of a few puzzles, and the shipped collections, each puzzle with one solution and its file's
+// level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -64,22 +66,23 @@ rating::Grid afterTrials(const rating::Grid& puzzle, const std::vector<rating::T
 
 bool full(const rating::Grid& grid) { return std::count(grid.begin(), grid.end(), 0) == 0; }
 
-// Whether some set of `size` cells, empty after "Start", finishes the puzzle with the solution's
+// How many sets of `size` cells, empty after "Start", finish the puzzle with the solution's
 // digits: every set tried, none passed over.
-bool someSetFinishes(const rating::Grid& start, const rating::Grid& solution, std::size_t size) {
+int setsFinishing(const rating::Grid& start, const rating::Grid& solution, std::size_t size) {
   std::vector<int> empty;
   for (int i = 0; i < 81; ++i)
     if (start[static_cast<std::size_t>(i)] == 0) empty.push_back(i);
-  if (size > empty.size()) return false;
+  if (size > empty.size()) return 0;
   std::vector<bool> pick(empty.size(), false);
   std::fill(pick.end() - static_cast<long>(size), pick.end(), true);
+  int count = 0;
   do {
     rating::Grid grid = start;
     for (std::size_t k = 0; k < empty.size(); ++k)
       if (pick[k]) grid[static_cast<std::size_t>(empty[k])] = solution[static_cast<std::size_t>(empty[k])];
-    if (full(rating::propagate(grid).grid)) return true;
+    if (full(rating::propagate(grid).grid)) ++count;
   } while (std::next_permutation(pick.begin(), pick.end()));
-  return false;
+  return count;
 }
 
 struct RatedCase {
@@ -87,6 +90,9 @@ struct RatedCase {
   std::string puzzle;
   rating::Outcome outcome;
   int trials;
+  int pairs;  // the finishing pairs of a puzzle of two trials
+  std::string_view level;
+  int cap = rating::kLevelCap;
 };
 
 class RatingCases : public ::testing::TestWithParam<RatedCase> {};
@@ -94,45 +100,66 @@ class RatingCases : public ::testing::TestWithParam<RatedCase> {};
 TEST_P(RatingCases, FewestTrialsFinishAndNoFewerDo) {
   const RatedCase& c = GetParam();
   const rating::Grid puzzle = gridOf(c.puzzle);
-  const rating::Rating r = rating::trialsNeeded(puzzle, rating::kLevelCap);
+  const rating::Rating r = rating::trialsNeeded(puzzle, c.cap);
   ASSERT_EQ(r.outcome, c.outcome);
   EXPECT_EQ(r.trials, c.trials);
+  EXPECT_EQ(rating::levelOf(r), c.level);
+  EXPECT_EQ(r.pairs, std::min(c.pairs, rating::kManyPairs));
   if (c.outcome != rating::Outcome::Rated) {
     EXPECT_TRUE(r.finishing.empty());
-    EXPECT_FALSE(rating::finishingTrials(puzzle, rating::kLevelCap));
+    EXPECT_FALSE(rating::finishingTrials(puzzle, c.cap));
     return;
   }
   ASSERT_EQ(r.finishing.size(), static_cast<std::size_t>(c.trials));
   const rating::Grid solved = afterTrials(puzzle, r.finishing);
   EXPECT_TRUE(full(solved)) << rating::format(solved);
   EXPECT_EQ(rating::countSolutions(puzzle), 1);
+  const rating::Grid start = rating::propagate(puzzle).grid;
   if (c.trials > 0) {
-    EXPECT_FALSE(someSetFinishes(rating::propagate(puzzle).grid, solved, static_cast<std::size_t>(c.trials - 1)));
+    EXPECT_EQ(setsFinishing(start, solved, static_cast<std::size_t>(c.trials - 1)), 0);
+  }
+  if (c.trials == 2) {
+    EXPECT_EQ(setsFinishing(start, solved, 2), c.pairs);
+    EXPECT_EQ(rating::finishingPairs(puzzle, 10000), c.pairs);
   }
 }
 
+// The two-trial cases around kManyPairs show where "Mittel" ends and "Schwer" begins.
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, RatingCases,
     ::testing::Values(
         RatedCase{"StartFinishes", "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..",
-                  rating::Outcome::Rated, 0},
+                  rating::Outcome::Rated, 0, 0, ""},
         RatedCase{"OneTrial", "2...8.3...6..7..84.3.5..2.9...1.54.8.........4.27.6...3.1..7.4.72..4..6...4.1...3",
-                  rating::Outcome::Rated, 1},
-        RatedCase{"TwoTrials", "........4.415..6.3.....1...2..3...9.............869...6.8.1.....5...41.89....53..",
-                  rating::Outcome::Rated, 2},
+                  rating::Outcome::Rated, 1, 0, "Leicht"},
+        RatedCase{"TwoTrialsManyPairs",
+                  "........4.415..6.3.....1...2..3...9.............869...6.8.1.....5...41.89....53..",
+                  rating::Outcome::Rated, 2, 81, "Mittel"},
+        RatedCase{"TwoTrialsEnoughPairs",
+                  ".941.5.......7..39......1...59..18....83..4....1..9..27..5..........8..4....3...8",
+                  rating::Outcome::Rated, 2, 24, "Mittel"},
+        RatedCase{"TwoTrialsTooFewPairs",
+                  "..9..541..53..92.6.1.2..93...4........2.4.1..9....3.......3....7219..6.......4...",
+                  rating::Outcome::Rated, 2, 23, "Schwer"},
+        RatedCase{"TwoTrialsOnePair",
+                  "....8......8.5..6...6...59..8..457..6...9.3...4.2..9....23.8..7..3.2.6.......4...",
+                  rating::Outcome::Rated, 2, 1, "Schwer"},
         RatedCase{"ThreeTrials", "..4.2....9.....7....16...3....53.4.6...7.1..2.3..9.5.7....7....62.......1..452...",
-                  rating::Outcome::Rated, 3},
+                  rating::Outcome::Rated, 3, 0, "Teuflisch"},
+        // More trials than the search looks for are as devilish as three.
+        RatedCase{"BeyondCap", "..4.2....9.....7....16...3....53.4.6...7.1..2.3..9.5.7....7....62.......1..452...",
+                  rating::Outcome::BeyondCap, 0, 0, "Teuflisch", 2},
         // Row 3 lacks 7 and 9, and both of its open cells see a 9.
         RatedCase{"NoSolution", "....9...........9.1234.68.5......................................................",
-                  rating::Outcome::NoSolution, 0},
-        RatedCase{"EmptyGrid", std::string(81, '.'), rating::Outcome::SeveralSolutions, 0},
+                  rating::Outcome::NoSolution, 0, 0, ""},
+        RatedCase{"EmptyGrid", std::string(81, '.'), rating::Outcome::SeveralSolutions, 0, 0, ""},
         // A solved grid without the four cells of a rectangle whose two digits may swap.
         RatedCase{"TwoSolutions", "4.3921.579.7345.21251876493548132976729564138136798245372689514814253769695417382",
-                  rating::Outcome::SeveralSolutions, 0}),
+                  rating::Outcome::SeveralSolutions, 0, 0, ""}),
     [](const ::testing::TestParamInfo<RatedCase>& info) { return std::string(info.param.what); });
 
-// Every shipped puzzle loads in the game, has one solution and needs the trials of its file's
-// level; no puzzle stands twice, and the folder holds the four collections alone.
+// Every shipped puzzle loads in the game, has one solution and is rated at its file's level; no puzzle stands twice,
+// and the folder holds the four collections alone.
 TEST(Collections, EachPuzzleHasOneSolutionAndTheLevelOfItsFile) {
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(BSUDOKU_COLLECTIONS_DIR))
