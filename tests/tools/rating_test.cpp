@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -94,6 +95,9 @@ struct RatedCase {
   std::string_view level;
   int cap = rating::kLevelCap;
 };
+
+// The case's name alone, so that CTest's test names carry no bytes of the case.
+void PrintTo(const RatedCase& c, std::ostream* os) { *os << c.what; }
 
 class RatingCases : public ::testing::TestWithParam<RatedCase> {};
 
