@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/version.h"
+#include "files/collections.h"
 #include "model/fenster1.h"
 #include "toolkit/files.h"
 #include "toolkit/plugin_entrypoints.h"
@@ -56,6 +57,26 @@ constexpr const char* kUsage =
     "  -h, --help     diese Hilfe zeigen\n"
     "      --version  die Version zeigen\n";
 
+// The usage, and where the puzzles that come with the game are, when they are found.
+std::string usage() {
+  std::string text = kUsage;
+  if (const auto folder = collections::installedFolder()) {
+    text +=
+        "\nRätsel zum Spielen liegen in vier Sammlungen, eine je Schwierigkeit (Leicht.sdm,\n"
+        "Mittel.sdm, Schwer.sdm, Teuflisch.sdm), im Ordner\n"
+        "  " +
+        folder->path +
+        "\n"
+        "„Laden“ (Strg+O) zeigt ihn links als „Rätsel“: eine Sammlung wählen, die Nummer\n"
+        "eines Rätsels nennen oder „Zufällig“ drücken, und es geht los. Auch\n"
+        "  bsudoku " +
+        folder->path +
+        "/Leicht.sdm\n"
+        "beginnt mit einem Rätsel daraus.\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -66,7 +87,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "-h" || arg == "--help")) {
-      line.message = kUsage;
+      line.message = usage();
       return line;
     } else if (options && arg == "--version") {
       line.message = "BrovaneSudoku " BSUDOKU_VERSION "\n";

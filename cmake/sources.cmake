@@ -62,6 +62,7 @@ set(BSUDOKU_GAME_SOURCES
   window/pointer.cpp
   window/render.cpp
   window/spoken_steps.cpp
+  files/collections.cpp
   files/game_file.cpp
   files/printing.cpp
   files/puzzle_reader.cpp

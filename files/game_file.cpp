@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 #include <variant>
 
+#include "files/collections.h"
 #include "files/puzzle_reader.h"
 #include "model/basic.h"
 #include "model/control_names.h"
@@ -124,6 +126,9 @@ bool Fenster1::AblageLaden_Action() {
   dialog.initialDirectory = documents();
   dialog.title = "Wähle eine BSUD-Datei";
   dialog.filters = {kGamesAndPuzzles, kGameFiles, kPuzzles};
+  // The collections installed with the game, one choice away for a player who has no puzzle of
+  // their own at hand.
+  if (auto folder = collections::installedFolder()) dialog.places.push_back(std::move(*folder));
   const std::optional<FolderItem> file = FolderItemDialogShowModal(dialog);
   if (file) load_game_or_puzzle(*file);
   return false;

@@ -52,6 +52,8 @@ struct FileDialogRequest {
   std::string suggestedName;  // save only
   // The kinds of file offered first, "Name (*.a *.b)" each; all files are offered after them.
   std::vector<std::string> filters;
+  // Folders offered beside the user's own places, each named by its folder's name.
+  std::vector<std::string> places;
 };
 
 class Backend {
@@ -85,8 +87,8 @@ class Backend {
   // returns the button chosen: 1 for OK, 2 for Cancel.
   virtual int msgBoxButtons(const std::string& text, int buttons, const std::string& title) = 0;
 
-  // A modal question for a whole number from `minimum` to `maximum`, `minimum` offered; the
-  // number chosen, or nothing when cancelled.
+  // A modal question for a whole number from `minimum` to `maximum`, `minimum` offered, which
+  // also offers to put in a number drawn at random; the number chosen, or nothing when cancelled.
   virtual std::optional<int> askNumber(const std::string& text, int minimum, int maximum) = 0;
 
   // A modal save or open dialog; the chosen path, or nothing when cancelled.

@@ -143,6 +143,16 @@ std::optional<FolderItem> getVolume(int index) {
   return std::nullopt;
 }
 
+std::optional<FolderItem> executableFolder() {
+  // The kernel names the program's file, links resolved, also when it was started by a link or
+  // through PATH.
+  std::string buffer(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size() || buffer[0] != '/') return std::nullopt;
+  buffer.resize(static_cast<std::size_t>(length));
+  return FolderItem{folderOf(buffer)};
+}
+
 FolderItem FolderChild(const FolderItem& folder, std::string_view name) { return FolderItem{join(folder.path, name)}; }
 
 // ---- Dialogs --------------------------------------------------------------------------------
@@ -166,6 +176,9 @@ std::optional<FolderItem> FolderItemDialogShowModal(const FolderItemDialog& dial
   request.title = dialog.title;
   request.prompt = dialog.promptText;
   request.filters = dialog.filters;
+  for (const FolderItem& place : dialog.places) {
+    if (place.isFolder()) request.places.push_back(place.path);
+  }
   if (save != nullptr) request.suggestedName = save->suggestedFileName;
   auto chosen = backend->fileDialog(request);
   if (!chosen || chosen->empty()) return std::nullopt;

@@ -32,6 +32,9 @@ struct FolderItem {
 // The volume of that number: 0 is the first volume, the user's home folder (HOME, else the
 // account's home). Nothing for any other number or when no home folder is known.
 std::optional<FolderItem> getVolume(int index);
+// The folder that holds the running program's file, its links resolved: the place of the data
+// that is installed with the program. Nothing when the system does not tell.
+std::optional<FolderItem> executableFolder();
 // The item of that name inside the folder (which need not exist).
 FolderItem FolderChild(const FolderItem& folder, std::string_view name);
 
@@ -54,13 +57,16 @@ enum class FileError {
 // What the save and open dialogs have in common: the folder they start in the first time (the
 // home folder when it is not set or does not exist; afterwards the folder of the file chosen
 // last in the run), the window title, the prompt line, and the kinds of file offered first,
-// each as its name and patterns ("Spieldateien (*.BSUD)"), before all files.
+// each as its name and patterns ("Spieldateien (*.BSUD)"), before all files. Places are folders
+// offered beside the user's own in the dialog's list of places, each named by its folder's
+// name; one that does not exist is left out.
 class FolderItemDialog : public Object {
  public:
   std::optional<FolderItem> initialDirectory;
   std::string title;
   std::string promptText;
   std::vector<std::string> filters;
+  std::vector<FolderItem> places;
 
  protected:
   FolderItemDialog() = default;

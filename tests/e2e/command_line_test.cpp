@@ -2,6 +2,8 @@
 // answered on standard output; anything else meets the no-display advice.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "harness.h"
 
 namespace {
@@ -37,6 +39,19 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     EXPECT_EQ(o.err, "") << help;
     EXPECT_EQ(o.exitCode, 0) << help;
   }
+
+  // The help names the folder of the puzzles that come with the game; in the build tree, the
+  // one linked beside the program.
+  const Outcome help = runWithoutDisplay("--help");
+  const std::string lead = "im Ordner\n  ";
+  const auto at = help.out.find(lead);
+  ASSERT_NE(at, std::string::npos) << help.out;
+  const std::string folder =
+      help.out.substr(at + lead.size(), help.out.find('\n', at + lead.size()) - at - lead.size());
+  for (const char* level : {"Leicht", "Mittel", "Schwer", "Teuflisch"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + level + ".sdm")) << folder << " " << level;
+  }
+  EXPECT_NE(help.out.find("bsudoku " + folder + "/Leicht.sdm\n"), std::string::npos) << help.out;
 
   // A game to start needs the display: the advice, and no usage.
   const Outcome start = runWithoutDisplay("-- --version");

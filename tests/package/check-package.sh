@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package with scripts/package into a temporary folder, checks it with lintian
 # (no error, no warning), checks that it carries the project's version, unpacks it with
-# dpkg-deb -x (nothing is installed into the system) and starts the unpacked program on a
-# virtual display until its board shows, then quits it.
+# dpkg-deb -x (nothing is installed into the system), checks that it holds the puzzle
+# collections, and starts the unpacked program on a virtual display until its board shows, then
+# quits it.
 # Usage: check-package.sh E2E_TEST_PROGRAM   (test_e2e of a build, for the start on Xvfb)
 set -euo pipefail
 e2e=$(realpath "$1")
@@ -39,6 +40,8 @@ for f in usr/games/bsudoku usr/share/man/man6/bsudoku.6.gz \
          usr/share/doc/bsudoku/copyright; do
   [ -e "$root/$f" ] || { echo "missing in the package: /$f"; exit 1; }
 done
+count=$(find "$root/usr/share/games/bsudoku/Rätsel" -maxdepth 1 -type f -name '*.sdm' -size +0 2>/dev/null | wc -l)
+[ "$count" -eq 4 ] || { echo "the package holds $count puzzle collections in /usr/share/games/bsudoku/Rätsel, not 4"; exit 1; }
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.brovanesudoku.BrovaneSudoku.metainfo.xml" ||
   { echo "the AppStream data does not name release $version"; exit 1; }
 

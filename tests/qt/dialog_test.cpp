@@ -1,6 +1,6 @@
 // The Qt back end's dialogs as a German desktop shows them: message boxes wide enough for their
-// title, and file dialogs that list sizes and dates in German and give a typed name the game
-// file's extension.
+// title, the number question, and file dialogs that list sizes and dates in German, give a typed
+// name the game file's extension and offer the game's places in their sidebar.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,20 +12,33 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/fenster1.h"
 #include "qt/qt_fixture.h"
 #include "toolkit/qt/number_dialog.h"
 
 namespace {
+
+std::vector<std::string> urls(const QList<QUrl>& list) {
+  std::vector<std::string> out;
+  for (const QUrl& url : list) out.push_back(url.toString().toStdString());
+  return out;
+}
 
 // Runs `inside` on the modal dialog that `open` shows, once it is up.
 void withModal(const std::function<void(QWidget*)>& inside, const std::function<void()>& open) {
@@ -123,6 +136,99 @@ TEST_F(QtTest, TheNumberQuestionTakesANumberAsTypedAndRefusesOneOutOfRange) {
       },
       [&] { chosen = backend().askNumber("Welches Rätsel (1 bis 3)?", 1, 3); });
   EXPECT_EQ(chosen, std::nullopt);
+}
+
+TEST_F(QtTest, TheNumberQuestionDrawsANumberInRangeForTheUserToConfirm) {
+  Fenster1::instance();
+  settle();
+  struct Case {
+    int minimum, maximum;
+    bool confirm;  // Return after the draws, else Cancel
+  };
+  const Case cases[] = {{1, 3, true}, {1, 3, false}, {7, 7, true}, {1, 100000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.minimum << " bis " << c.maximum << (c.confirm ? ", OK" : ", Abbrechen"));
+    std::optional<int> chosen = -1;
+    QString shown;
+    withModal(
+        [&](QWidget* modal) {
+          auto* edit = modal->findChild<QLineEdit*>();
+          QPushButton* random = nullptr;
+          for (auto* b : modal->findChildren<QPushButton*>()) {
+            if (b->text() == "&Zufällig") random = b;
+          }
+          ASSERT_NE(edit, nullptr);
+          ASSERT_NE(random, nullptr);
+          EXPECT_EQ(random->accessibleName(), "Zufällig");
+          // Each press draws anew, another number where the range has one, and leaves the
+          // question open.
+          for (int i = 0; i < 30; ++i) {
+            const QString before = edit->text();
+            random->click();
+            const int n = edit->text().toInt();
+            EXPECT_TRUE(n >= c.minimum && n <= c.maximum) << edit->text().toStdString();
+            if (c.minimum < c.maximum) {
+              EXPECT_NE(edit->text(), before);
+            }
+            EXPECT_TRUE(modal->isVisible());
+          }
+          shown = edit->text();
+          if (c.confirm) {
+            // Return goes to the line the number is in, and confirms it.
+            EXPECT_EQ(modal->focusWidget(), edit);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+          } else {
+            static_cast<QDialog*>(modal)->reject();
+          }
+        },
+        [&] { chosen = backend().askNumber("Welches Rätsel?", c.minimum, c.maximum); });
+    EXPECT_EQ(chosen, c.confirm ? std::optional<int>(shown.toInt()) : std::nullopt);
+  }
+}
+
+TEST_F(QtTest, TheOpenDialogOffersItsPlacesInTheSidebarBesideQtsOwnAndForgetsThemAfterwards) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Rätsel"));
+  const QUrl place = QUrl::fromLocalFile(folder.filePath("Rätsel"));
+  // Qt keeps the sidebar in settings shared by every Qt program of the user: the test keeps
+  // them in a folder of its own, so that a place that stayed behind lands nowhere else.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("einstellungen"));
+  struct Settings {
+    ~Settings() {
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+  } restore;
+  // Qt's own places, as a dialog without places of the game shows them.
+  const auto qtsOwn = [] {
+    QFileDialog plain;
+    plain.setOption(QFileDialog::DontUseNativeDialog, true);
+    return plain.sidebarUrls();
+  };
+  const QList<QUrl> before = qtsOwn();
+  ASSERT_FALSE(before.isEmpty());
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Open;
+  request.initialFolder = folder.path().toStdString();
+  request.places = {folder.filePath("Rätsel").toStdString()};
+  withModal(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(urls(dialog->sidebarUrls()), urls(before + QList<QUrl>{place}));
+        // Shown by its folder's name.
+        auto* sidebar = dialog->findChild<QListView*>("sidebar");
+        ASSERT_NE(sidebar, nullptr);
+        const QAbstractItemModel* model = sidebar->model();
+        ASSERT_EQ(model->rowCount(), before.size() + 1);
+        EXPECT_EQ(model->index(model->rowCount() - 1, 0).data().toString(), "Rätsel");
+        dialog->reject();
+      },
+      [&] { backend().fileDialog(request); });
+  // The place is not kept for the next dialog, of this program or any other.
+  EXPECT_EQ(urls(qtsOwn()), urls(before));
 }
 
 TEST_F(QtTest, SaveDialogGivesATypedNameTheGameFilesExtensionAndListsSizesAndDatesInGerman) {

@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,9 +42,34 @@ NumberDialog::NumberDialog(QWidget* parent, const QString& title, const QString&
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &NumberDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &NumberDialog::reject);
+  // A number drawn at random is put in the line, not taken: the user sees which one and
+  // confirms it, or draws again.
+  random_ = buttons->addButton(QStringLiteral("&Zufällig"), QDialogButtonBox::ActionRole);
+  random_->setAccessibleName(QStringLiteral("Zufällig"));
+  const QString randomHint = QStringLiteral("Eine zufällige Zahl von %1 bis %2 eintragen").arg(minimum).arg(maximum);
+  random_->setAccessibleDescription(randomHint);
+  random_->setToolTip(randomHint);
+  connect(random_, &QPushButton::clicked, this, &NumberDialog::drawRandom);
   layout->addWidget(buttons);
   // Typing again clears what was said of the last number.
   connect(edit_, &QLineEdit::textEdited, problem_, &QLabel::hide);
+}
+
+void NumberDialog::drawRandom() {
+  // Another number than the one in the line, where the range has one: a press always shows
+  // that it drew.
+  const qint64 count = static_cast<qint64>(maximum_) - minimum_ + 1;
+  if (count < 1) return;
+  bool ok = false;
+  const qint64 shown = edit_->text().toLongLong(&ok);
+  const bool skipShown = ok && count > 1 && shown >= minimum_ && shown <= maximum_;
+  qint64 drawn = minimum_ + QRandomGenerator::global()->bounded(count - (skipShown ? 1 : 0));
+  if (skipShown && drawn >= shown) ++drawn;
+  edit_->setText(QString::number(drawn));
+  problem_->hide();
+  // Back to the line, so that Return confirms the number rather than drawing again.
+  edit_->setFocus();
+  edit_->selectAll();
 }
 
 QString NumberDialog::problem() const { return problem_->isVisible() ? problem_->text() : QString(); }

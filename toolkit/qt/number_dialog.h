@@ -1,7 +1,8 @@
 // The question for a whole number within a range, such as which puzzle of a collection to load.
 // The number is taken as typed: one outside the range is said to be so, and the question stays
 // open until a number within it is given or the user cancels. (A spin box would cut a typed
-// number to fit, and load another puzzle than the one asked for.)
+// number to fit, and load another puzzle than the one asked for.) A button "Zufällig" puts a
+// number drawn at random from the range in the line, for the user to confirm.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class NumberDialog final : public QDialog {
  public:
@@ -22,7 +24,10 @@ class NumberDialog final : public QDialog {
   void accept() override;
 
  private:
+  void drawRandom();
+
   QLineEdit* edit_;
+  QPushButton* random_;
   QLabel* problem_;
   int minimum_;
   int maximum_;

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
+#include <QUrl>
 #include <QWindow>
 #include <fontconfig/fontconfig.h>
 #include <algorithm>
@@ -406,7 +407,25 @@ std::optional<std::string> QtBackend::fileDialog(const FileDialogRequest& reques
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  if (execModal(dialog) != QDialog::Accepted) return std::nullopt;
+  // The request's places go to the sidebar after Qt's own. Qt keeps the sidebar among the
+  // settings it shares with every Qt program of the user: the places leave it before the dialog
+  // goes, so that they show in this program's dialogs only, and never twice.
+  QList<QUrl> sidebar = dialog.sidebarUrls();
+  QList<QUrl> added;
+  for (const std::string& place : request.places) {
+    const QUrl url = QUrl::fromLocalFile(qstr(place));
+    if (sidebar.contains(url)) continue;
+    sidebar << url;
+    added << url;
+  }
+  if (!added.isEmpty()) dialog.setSidebarUrls(sidebar);
+  const int result = execModal(dialog);
+  if (!added.isEmpty()) {
+    sidebar = dialog.sidebarUrls();
+    for (const QUrl& url : added) sidebar.removeAll(url);
+    dialog.setSidebarUrls(sidebar);
+  }
+  if (result != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   return QFile::encodeName(files.first()).toStdString();
