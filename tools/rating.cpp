@@ -4,15 +4,19 @@
 
 #include <bit>
 
+#include "model/rule.h"
+
 namespace rating {
 
 namespace {
 
 constexpr std::uint16_t kAllDigits = 0x1FF;  // bit d - 1 for digit d
 
+// Cells, rows, columns and boxes count from 0 here, as bitmask and array indices; the rule
+// itself, which counts from 1, is the game's (model/rule.h).
 constexpr int rowOf(int cell) { return cell / 9; }
 constexpr int columnOf(int cell) { return cell % 9; }
-constexpr int boxOf(int cell) { return rowOf(cell) / 3 * 3 + columnOf(cell) / 3; }
+constexpr int boxOf(int cell) { return rule::boxOf(rowOf(cell) + 1, columnOf(cell) + 1) - 1; }
 
 // A grid with the digits its rows, columns and boxes hold.
 struct Board {
@@ -83,17 +87,15 @@ int propagateBoard(Board& board) {
   return -1;
 }
 
-// The 20 cells that share a row, a column or a box with each cell.
+// The rule's 20 peers of each cell, as indices from 0.
 using Peers = std::array<std::array<std::uint8_t, 20>, 81>;
 const Peers& peers() {
   static const Peers table = [] {
     Peers t{};
     for (int i = 0; i < 81; ++i) {
       std::size_t n = 0;
-      for (int j = 0; j < 81; ++j) {
-        if (j != i && (rowOf(j) == rowOf(i) || columnOf(j) == columnOf(i) || boxOf(j) == boxOf(i)))
-          t[static_cast<std::size_t>(i)][n++] = static_cast<std::uint8_t>(j);
-      }
+      for (const rule::Cell& peer : rule::peers(rowOf(i) + 1, columnOf(i) + 1))
+        t[static_cast<std::size_t>(i)][n++] = static_cast<std::uint8_t>(rule::cellNumber(peer.row, peer.column) - 1);
     }
     return t;
   }();

@@ -1,8 +1,8 @@
 // How hard a puzzle is for this game's player: how many right trials ("Test" on a digit) it
 // takes, on top of the forced cells that "Start" and "Test" fill, to finish the puzzle, and for
-// two trials, in how many ways the player can pick them. A small
-// library of its own, with no part of the game in it, for the program that rates the collections
-// and for the tests that hold the shipped collections to their levels.
+// two trials, in how many ways the player can pick them. A small library of its own, for the
+// program that rates the collections and for the tests that hold the shipped collections to their
+// levels: of the game it reads only the rule as data (model/rule.h), and links nothing.
 #pragma once
 
 #include <array>
