@@ -20,9 +20,9 @@ bool listening() {
   return backend && backend->accessibilityActive();
 }
 
-// True while the game answers for a grid or for its speech: a frame presented meanwhile brings
-// nothing up to date.
-bool answering = false;
+// Whether the game is answering for a grid or for its speech (the yields are held for that and
+// nothing else): a frame presented meanwhile brings nothing up to date.
+bool answering() { return state().yieldsHeld > 0; }
 
 // Runs the game's answer for assistive technology. It only reads the game's state, but the
 // game's loops yield: here no yield may let the back end work, since no event may be handled and
@@ -31,7 +31,6 @@ bool answering = false;
 template <class F>
 bool answer(F&& code) {
   const toolkit::detail::YieldsHeld held;
-  answering = true;
   bool ok = true;
   try {
     code();
@@ -39,21 +38,16 @@ bool answer(F&& code) {
     toolkit::reportCurrentException();
     ok = false;
   }
-  answering = false;
   return ok;
 }
 
 using toolkit::KeptAccessibleGrid;
 
-bool inside(const AccessibleGrid& grid, GridCell cell) {
-  return cell.row >= 1 && cell.row <= grid.rows && cell.column >= 1 && cell.column <= grid.columns;
-}
-
 // Asks the grid for its texts and tells the window's peer what changed. A grid that gives too
 // few or too many cells is padded or cut to its size, so a reader never reads out of range.
 // `cursorMoved`: the keyboard cursor moved since the last time.
 void refresh(Canvas& canvas, KeptAccessibleGrid& kept, bool cursorMoved) {
-  if (answering) return;
+  if (answering()) return;
   const AccessibleGrid& grid = kept.grid;
   AccessibleGridState next;
   if (grid.describe && !answer([&] { grid.describe(next); })) next = {};
@@ -78,7 +72,7 @@ bool followSelection(KeptAccessibleGrid& kept) {
   if (!answer([&] { now = kept.grid.selected(); })) return false;
   if (now == kept.selection) return false;
   kept.selection = now;
-  if (!inside(kept.grid, now) || now == kept.cursor) return false;
+  if (!toolkit::inside(kept.grid, now) || now == kept.cursor) return false;
   kept.cursor = now;
   return true;
 }

@@ -23,6 +23,11 @@ struct KeptAccessibleGrid {
   GridCell cursor;            // the keyboard cursor: what a screen reader has in focus
 };
 
+// Whether the cell lies in the grid.
+inline bool inside(const AccessibleGrid& grid, GridCell cell) {
+  return cell.row >= 1 && cell.row <= grid.rows && cell.column >= 1 && cell.column <= grid.columns;
+}
+
 // A frame of the window was presented: its grids are brought up to date, if an assistive
 // technology listens (the back end says so).
 void accessibleFramePresented(Window& window);

@@ -46,7 +46,7 @@ int wrapped(int at, int n, int size) { return (at - 1 + n + size) % size + 1; }
 bool cursorKey(Canvas& canvas, KeptAccessibleGrid& kept, const std::string& key) {
   const AccessibleGrid& grid = kept.grid;
   GridCell& at = kept.cursor;
-  if (at.row < 1 || at.row > grid.rows || at.column < 1 || at.column > grid.columns) at = {1, 1};
+  if (!toolkit::inside(grid, at)) at = {1, 1};
   if (isPress(key)) {
     if (!grid.cellRect) return true;
     const AccessibleRect r = grid.cellRect(at.row, at.column);

@@ -97,7 +97,7 @@ void CanvasWidget::cursorMoved(bool byKey) {
 void CanvasWidget::paintCursor(QPainter& p) {
   // On the selected cell the game's own selection frame shows the cursor.
   const toolkit::KeptAccessibleGrid* kept = canvas_ != nullptr ? canvas_->accessibleGrid.get() : nullptr;
-  if (kept == nullptr || !kept->grid.cellRect || kept->cursor.row < 1 || kept->cursor.column < 1 ||
+  if (kept == nullptr || !kept->grid.cellRect || !toolkit::inside(kept->grid, kept->cursor) ||
       kept->cursor == kept->selection)
     return;
   const AccessibleRect r = kept->grid.cellRect(kept->cursor.row, kept->cursor.column);
